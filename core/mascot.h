@@ -1,0 +1,40 @@
+#pragma once
+
+#include "alarm/alarm_box_model.h"
+#include "core/mascot_state.h"
+#include "core/pictures/sprite.h"
+#include "core/platform.h"
+#include "feeds/rss_box_model.h"
+#include "settings/settei_model.h"
+#include "speech/hanasu_box.h"
+
+#include <QDir>
+#include <QImage>
+
+// The one object that owns the mascot: its state record, the models of the
+// controls the shell mirrors, the loaded pictures, the drawn sprite and the
+// port to the platform. Procedures are free functions taking a Mascot&.
+struct Mascot {
+    // REQUIRES: `platform` outlives the Mascot. `workDir` holds the data file,
+    // the SOUND folder and the temporary feed file.
+    explicit Mascot(Platform& platform, QDir workDir = QDir::current())
+        : platform(platform), workDir(std::move(workDir)) {}
+
+    Platform& platform;
+    QDir workDir;
+
+    MascotState st;
+
+    HanasuBoxModel HanasuBox;
+    SetteiModel Settei;
+    RssBoxModel RssBox;
+    AlarmBoxModel AlarmBox;
+
+    QImage CharGazo; // body sheet of the current character
+    QImage CharEyes; // eye strip of the current character
+    Sprite sprite;
+
+    // Run control that is not part of the record above.
+    bool stateReady = false;      // the state holds loaded or first-run values: quitting may save
+    bool backupBeforeSave = false; // the load found damage: keep a copy before replacing the file
+};
