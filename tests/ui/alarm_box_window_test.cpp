@@ -1,5 +1,5 @@
 #include "tests/ui/request_counter.h"
-#include "ui/alarm_box_window.h"
+#include "ui/widgets/alarm_box_window.h"
 
 #include "alarm/alarm_box.h"
 #include "core/main_tick.h"

@@ -1,4 +1,4 @@
-#include "ui/autostart.h"
+#include "ui/process/autostart.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "ui/balloon_window.h"
+#include "ui/widgets/balloon_window.h"
 
 #include "core/mascot.h"
 #include "settings/choice_menu.h"
 #include "speech/hanasu.h"
 #include "tests/support/fake_platform.h"
-#include "ui/balloon_labels.h"
+#include "ui/widgets/balloon_labels.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/data_folder.h"
+#include "ui/process/data_folder.h"
 
 #include <QDir>
 #include <QFile>

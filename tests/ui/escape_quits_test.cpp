@@ -1,9 +1,9 @@
-#include "ui/escape_quits.h"
+#include "ui/process/escape_quits.h"
 
 #include "alarm/alarm_box.h"
 #include "settings/data_file.h"
 #include "tests/support/mascot_fixture.h"
-#include "ui/alarm_box_window.h"
+#include "ui/widgets/alarm_box_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

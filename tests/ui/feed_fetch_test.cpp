@@ -8,7 +8,7 @@
 #include "tests/ui/endless_http_server.h"
 #include "tests/ui/local_http_server.h"
 #include "tests/ui/wait_until.h"
-#include "ui/qt_platform.h"
+#include "ui/process/qt_platform.h"
 
 #include <QFile>
 #include <QTemporaryDir>

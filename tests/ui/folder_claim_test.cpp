@@ -1,4 +1,4 @@
-#include "ui/folder_claim.h"
+#include "ui/process/folder_claim.h"
 
 #include "tests/ui/wait_until.h"
 

@@ -5,9 +5,9 @@
 #include "core/mascot.h"
 #include "settings/choice_menu.h"
 #include "tests/support/mascot_fixture.h"
-#include "ui/balloon_labels.h"
-#include "ui/balloon_window.h"
-#include "ui/label_button.h"
+#include "ui/widgets/balloon_labels.h"
+#include "ui/widgets/balloon_window.h"
+#include "ui/widgets/label_button.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

@@ -1,8 +1,8 @@
 #include "core/mascot.h"
 #include "feeds/rss_box.h"
 #include "tests/support/fake_platform.h"
-#include "ui/escape_quits.h"
-#include "ui/rss_box_window.h"
+#include "ui/process/escape_quits.h"
+#include "ui/widgets/rss_box_window.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "ui/session_end.h"
+#include "ui/process/session_end.h"
 
 #include "core/mascot.h"
 #include "feeds/feed_run.h"
 #include "feeds/rss_update.h"
 #include "settings/data_file.h"
 #include "tests/ui/wait_until.h"
-#include "ui/qt_platform.h"
+#include "ui/process/qt_platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "tests/ui/request_counter.h"
-#include "ui/escape_quits.h"
-#include "ui/settei_window.h"
+#include "ui/process/escape_quits.h"
+#include "ui/widgets/settei_window.h"
 
 #include "core/dragging.h"
 #include "core/main_tick.h"

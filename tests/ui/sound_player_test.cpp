@@ -1,4 +1,4 @@
-#include "ui/sound_player.h"
+#include "ui/sound/sound_player.h"
 
 #include <QFile>
 #include <QTemporaryDir>
