@@ -12,6 +12,7 @@
 #include "settings/settei_model.h"
 #include "speech/hanasu_box.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 
@@ -52,4 +53,8 @@ struct Mascot {
     SeenArticles seenArticles;        // articles that left the store (feeds/seen_articles_file.h)
     std::optional<ArticleRef> spokenArticle; // the headline read aloud last, for its choice
     Hiding hiding;                           // out of sight, and why (core/hiding.h)
+    // A failed save (settings/save_failure.h): told on standard error, and
+    // when a quit was held back because of it.
+    bool saveFailureTold = false;
+    std::optional<QDateTime> quitRefusedAt;
 };

@@ -64,6 +64,11 @@ public:
     // the UI thread, exactly once, with the outcome.
     virtual void fetch(const QString& url, FetchDone done) = 0;
 
-    // Ends the program after the current event has been handled.
-    virtual void quit() = 0;
+    // Writes one line for the user on standard error, the only record the
+    // program keeps of what went wrong.
+    virtual void warn(const QString& line) = 0;
+
+    // Ends the program after the current event has been handled, with exit
+    // `status`: 0, or 1 when what the mascot had could not be saved.
+    virtual void quit(int status) = 0;
 };

@@ -10,6 +10,7 @@
 #include "feeds/feed_run.h"
 #include "feeds/rss_update.h"
 #include "settings/data_file.h"
+#include "settings/save_failure.h"
 #include "speech/aisatsu.h"
 #include "speech/hanasu.h"
 #include "speech/jikoshoukai.h"
@@ -123,9 +124,12 @@ bool saveForEnd(Mascot& m) {
     return m.stateReady && JouhouHozon(m);
 }
 
-void Shuuryou(Mascot& m) {
-    saveForEnd(m);
-    m.platform.quit();
+void Shuuryou(Mascot& m, QuitAsker asker) {
+    const bool lost = !saveForEnd(m) && m.stateReady;
+    if (lost && asker == QuitAsker::User && holdQuitBack(m)) {
+        return;
+    }
+    m.platform.quit(lost ? 1 : 0);
 }
 
 void secondStart(Mascot& m) {

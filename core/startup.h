@@ -30,9 +30,16 @@ void endGreetingPause(Mascot& m);
 // Returns true when the file was written.
 bool saveForEnd(Mascot& m);
 
+// Who asks the program to end: the user (Esc, the menu, the tray, a window
+// closed), who can be told that the save failed and asked again, or the
+// session (a signal, the logout), which cannot wait.
+enum class QuitAsker { User, Session };
+
 // Saves (saveForEnd) and ends the program: the one way out, whatever asks
-// for it (Esc, the menu, the desktop's session, a window closed).
-void Shuuryou(Mascot& m);
+// for it. When the save fails, a quit the user asked for is held back once
+// (see holdQuitBack); an end that goes ahead without its save exits with
+// status 1.
+void Shuuryou(Mascot& m, QuitAsker asker = QuitAsker::User);
 
 // The program was started again on the same data folder: the character
 // greets the user again, so the user sees where it is. Only while it runs

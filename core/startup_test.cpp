@@ -4,8 +4,11 @@
 #include "core/rounding.h"
 #include "settings/choice_menu.h"
 #include "settings/data_file.h"
+#include "settings/save_failure.h"
 #include "speech/hanasu.h"
 #include "tests/support/mascot_fixture.h"
+
+#include <QFile>
 
 namespace {
 
@@ -212,6 +215,55 @@ TEST_F(StartupTest, EscAfterTheLoadSavesTheCurrentState) {
     JouhouYomikomi(reloaded);
     EXPECT_EQ(reloaded.st.posX, 123);
     EXPECT_EQ(reloaded.st.masterName, QStringLiteral("花子"));
+}
+
+TEST_F(StartupTest, AQuitWhoseSaveFailsIsHeldBackOnceAndSaidInTheCharactersWords) {
+    writeFile(kDataFileName, storedFile(5));
+    Timer1_Timer(m);
+    Timer1_Timer(m);
+    ASSERT_TRUE(m.stateReady);
+    // Something the save cannot write over stands in the file's place.
+    QFile::remove(path(kDataFileName));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kDataFileName));
+
+    Form_KeyDown(m, kKeyEscape, 0);
+    EXPECT_EQ(platform.quits, 0) << "what the mascot has would be lost unseen";
+    const QString said = m.HanasuBox.HanasuNaiyo.caption;
+    EXPECT_TRUE(said.contains(saveFailureLine(5, SaveTrouble::CannotWrite))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(quitAgainLine(5))) << qPrintable(said);
+    ASSERT_EQ(platform.warnings.size(), 1);
+    EXPECT_TRUE(platform.warnings[0].contains(path(kDataFileName)));
+
+    // Asked again soon after, it ends all the same, telling the shell so.
+    platform.advance(5000);
+    Form_KeyDown(m, kKeyEscape, 0);
+    EXPECT_EQ(platform.quits, 1);
+    EXPECT_EQ(platform.exitStatus, 1);
+    EXPECT_EQ(platform.warnings.size(), 1) << "one line on standard error for one failure";
+}
+
+TEST_F(StartupTest, OnlyAQuitAskedAgainSoonEndsWithoutSaving) {
+    writeFile(kDataFileName, storedFile(0));
+    Timer1_Timer(m);
+    Timer1_Timer(m);
+    QFile::remove(path(kDataFileName));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kDataFileName));
+    Shuuryou(m);
+    platform.advance((kQuitAgainSeconds + 1) * 1000);
+    Shuuryou(m);
+    EXPECT_EQ(platform.quits, 0) << "asked again long after, it is held back again";
+
+    // The session's end cannot wait: it ends at once, with status 1.
+    Shuuryou(m, QuitAsker::Session);
+    EXPECT_EQ(platform.quits, 1);
+    EXPECT_EQ(platform.exitStatus, 1);
+
+    // Once the file can be written, a quit saves and ends as ever.
+    ASSERT_TRUE(QDir(dir.path()).rmdir(kDataFileName));
+    Shuuryou(m);
+    EXPECT_EQ(platform.quits, 2);
+    EXPECT_EQ(platform.exitStatus, 0);
+    EXPECT_TRUE(QFile::exists(path(kDataFileName)));
 }
 
 TEST_F(StartupTest, EscDuringTheFirstRunCreatesTheFileSoTheNextStartIsNormal) {

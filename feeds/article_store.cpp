@@ -1,6 +1,6 @@
 #include "feeds/article_store.h"
 
-#include "settings/cp932.h"
+#include "settings/text_limits.h"
 
 #include <QSet>
 #include <QUrl>
@@ -9,44 +9,11 @@
 
 namespace {
 
-QString flattened(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
-
 bool isAscii(const QString& s) {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 } // namespace
-
-QStringList storedForms(const QStringList& texts) {
-    // One conversion for the whole batch: the texts are joined with line
-    // feeds, which code page 932 keeps as they are.
-    QString joined;
-    qsizetype total = 0;
-    for (const QString& t : texts) {
-        total += t.size() + 1;
-    }
-    joined.reserve(total);
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i > 0) {
-            joined.append(u'\n');
-        }
-        joined.append(flattened(texts[i]));
-    }
-    QStringList out = decodeCp932(encodeCp932(joined)).split(u'\n');
-    if (out.size() != texts.size()) {
-        // Cannot happen with the converter's output; stay correct anyway.
-        out.clear();
-        for (const QString& t : texts) {
-            out.append(decodeCp932(encodeCp932(flattened(t))));
-        }
-    }
-    return out;
-}
 
 QString storableLink(const QString& link) {
     if (isAscii(link)) {
@@ -87,7 +54,7 @@ int insertNewArticles(MascotState& st, const std::vector<FeedItem>& items, const
         for (std::size_t k = from; k < to; ++k) {
             batch.append(items[k].title);
         }
-        const QStringList stored = storedForms(batch);
+        const QStringList stored = storedTexts(batch, kMaxFetchedText);
         for (std::size_t k = from; k < to; ++k) {
             const QString& title = stored[static_cast<qsizetype>(k - from)];
             if (title.isEmpty() || known.contains(title)) {
@@ -110,7 +77,7 @@ int insertNewArticles(MascotState& st, const std::vector<FeedItem>& items, const
     for (std::size_t k : picked) {
         links.append(storableLink(items[k].link));
     }
-    links = storedForms(links);
+    links = storedTexts(links, kMaxFetchedText);
 
     // What falls off the end is remembered, oldest first.
     if (seen) {

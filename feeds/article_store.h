@@ -15,17 +15,14 @@
 // Most new articles one document adds.
 inline constexpr int kMaxNewArticles = 100;
 
-// Returns each text as the data file gives it back after a save and a
-// restart: through code page 932 and back, line breaks as spaces.
-[[nodiscard]] QStringList storedForms(const QStringList& texts);
-
 // Returns `link` as it is stored: an address with characters outside ASCII
 // is written percent-encoded, so that it survives the data file unchanged.
 [[nodiscard]] QString storableLink(const QString& link);
 
 // Puts the articles of one document of `feedUrl` that the store does not
-// know at its head, in document order, and returns how many. An article is
-// known when its title, in stored form, equals any stored title; titles are
+// know at its head, in document order, and returns how many. Titles and
+// links are kept as the data file gives them back (settings/text_limits.h).
+// An article is known when its title, in that form, equals any stored title; titles are
 // not compared among the document's own articles. Empty titles are never
 // stored; only the first kMaxNewArticles new ones are taken. The oldest
 // articles fall off the end; known ones keep their place and read mark.

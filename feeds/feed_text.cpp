@@ -157,7 +157,7 @@ QString htmlToText(QStringView html) {
 
 QString foldWhiteSpace(QStringView s) {
     // Most fields need nothing done.
-    if (s.size() <= kMaxFieldLength && !s.isEmpty() && !isFoldedSpace(s.front()) &&
+    if (s.size() <= kMaxFetchedText && !s.isEmpty() && !isFoldedSpace(s.front()) &&
         !isFoldedSpace(s.back())) {
         bool clean = true;
         for (qsizetype i = 1; i < s.size() && clean; ++i) {
@@ -168,7 +168,7 @@ QString foldWhiteSpace(QStringView s) {
         }
     }
     QString out;
-    out.reserve(std::min(s.size(), kMaxFieldLength));
+    out.reserve(std::min(s.size(), kMaxFetchedText));
     bool pendingSpace = false;
     for (QChar c : s) {
         if (isFoldedSpace(c)) {
@@ -180,13 +180,13 @@ QString foldWhiteSpace(QStringView s) {
             pendingSpace = false;
         }
         out.append(c);
-        if (out.size() >= kMaxFieldLength + 1) {
+        if (out.size() >= kMaxFetchedText + 1) {
             break;
         }
     }
-    if (out.size() > kMaxFieldLength) {
+    if (out.size() > kMaxFetchedText) {
         // Never leave half of a surrogate pair at the cut.
-        qsizetype cut = kMaxFieldLength;
+        qsizetype cut = kMaxFetchedText;
         if (out[cut - 1].isHighSurrogate()) {
             --cut;
         }

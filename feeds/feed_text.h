@@ -1,13 +1,12 @@
 #pragma once
 
+#include "settings/text_limits.h"
+
 #include <QString>
 #include <QStringView>
 
 // Turning the raw text of a feed element into what a reader shows: markup
 // dropped, CDATA unwrapped, references decoded, white space folded.
-
-// Longest title or link kept from a feed; longer ones are cut.
-inline constexpr qsizetype kMaxFieldLength = 2000;
 
 // Returns `s` with the character references (&#N; &#xN;) and the named
 // entities decoded: the five of XML and the common HTML ones that feeds use
@@ -25,5 +24,5 @@ inline constexpr qsizetype kMaxFieldLength = 2000;
 
 // Returns `s` trimmed, with every run of white space, line breaks and control
 // characters (no-break spaces included, ideographic spaces not) folded to one
-// space, and cut to kMaxFieldLength characters.
+// space, and cut to kMaxFetchedText characters.
 [[nodiscard]] QString foldWhiteSpace(QStringView s);

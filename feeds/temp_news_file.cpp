@@ -1,5 +1,8 @@
 #include "feeds/temp_news_file.h"
 
+#include "settings/file_ops.h"
+#include "settings/own_file.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -12,8 +15,8 @@ TempNewsFile::TempNewsFile(const QString& path, const QByteArray& bytes)
     // points to. O_EXCL then refuses anything that appeared meanwhile, and
     // never opens a pipe or follows a link.
     ::unlink(path_.constData());
-    const int fd =
-        ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    FileOps fs;
+    const int fd = createOwnFile(fs, path_, 0600);
     if (fd < 0) {
         return;
     }

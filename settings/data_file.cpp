@@ -2,14 +2,14 @@
 
 #include "core/mascot.h"
 #include "core/rounding.h"
-#include "feeds/feed_text.h"
 #include "feeds/seen_articles_file.h"
 #include "settings/cp932.h"
 #include "settings/file_ops.h"
+#include "settings/own_file.h"
 #include "settings/safe_replace.h"
+#include "settings/save_failure.h"
+#include "settings/text_limits.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -27,11 +27,11 @@ struct Field {
     QString* text = nullptr;
     int* number = nullptr;
     int maxNumber = std::numeric_limits<qint16>::max();
-    qsizetype maxChars = kMaxFieldLength;
+    qsizetype maxChars = kMaxFetchedText;
 };
 
 Field typed(QString* text) {
-    return Field{text, nullptr, 0, kMaxTypedTextLength};
+    return Field{text, nullptr, 0, kMaxTypedText};
 }
 
 template <typename Visit> void forEachField(MascotState& st, Visit&& visit) {
@@ -60,9 +60,8 @@ template <typename Visit> void forEachField(MascotState& st, Visit&& visit) {
     }
 }
 
-QByteArray encodeNumber(int value) {
-    const int v = std::clamp(value, int(std::numeric_limits<qint16>::min()),
-                             int(std::numeric_limits<qint16>::max()));
+QByteArray encodeNumber(int value, int max) {
+    const int v = std::clamp(value, int(std::numeric_limits<qint16>::min()), max);
     QByteArray out;
     if (v >= 0) {
         out.append(' ');
@@ -70,19 +69,6 @@ QByteArray encodeNumber(int value) {
     out.append(QByteArray::number(v));
     out.append(' ');
     return out;
-}
-
-QByteArray encodeText(Cp932Codec& codec, const QString& text) {
-    if (!text.contains(u'\r') && !text.contains(u'\n')) {
-        return codec.encode(text);
-    }
-    // Each value keeps its own line: a line break inside a text reads back as
-    // one space.
-    QString flat = text;
-    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    flat.replace(u'\r', u' ');
-    flat.replace(u'\n', u' ');
-    return codec.encode(flat);
 }
 
 std::optional<int> decodeNumber(QByteArrayView line, int max) {
@@ -160,7 +146,10 @@ QByteArray encodeDataFile(const MascotState& state) {
     out.reserve(64 * 1024);
     Cp932Codec codec;
     forEachField(st, [&out, &codec](const Field& f) {
-        out.append(f.text ? encodeText(codec, *f.text) : encodeNumber(*f.number));
+        // Each line within what the loader takes: the file always reads back
+        // as written.
+        out.append(f.text ? storedLine(codec, *f.text, f.maxChars)
+                          : encodeNumber(*f.number, f.maxNumber));
         out.append("\r\n");
     });
     return out;
@@ -225,27 +214,31 @@ bool dataFilePresent(const Mascot& m) {
 
 bool JouhouHozon(Mascot& m) {
     FileOps fs;
+    // The data file may be a link the user made to keep it elsewhere.
     const ReplaceOutcome done =
         replaceFileSafely(fs, m.workDir.filePath(kDataFileName), encodeDataFile(m.st),
-                          m.backupBeforeSave, kMaxDataFileBytes);
+                          {.keepOriginal = m.backupBeforeSave,
+                           .keptBytes = kMaxDataFileBytes,
+                           .links = Links::Followed});
     if (done.replaced || done.originalKept) {
         m.backupBeforeSave = false;
     }
     if (!done.replaced) {
+        HozonShippai(m, done.error);
         return false;
     }
+    HozonDekita(m);
     saveSeenArticles(m);
     return true;
 }
 
 DataFileReadResult JouhouYomikomi(Mascot& m) {
     setStoredDefaults(m.st, m.platform.screenSize());
-    QFile file(m.workDir.filePath(kDataFileName));
     DataFileReadResult result;
-    // Opening a pipe (or a link to one) would wait for a writer for ever.
-    if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) {
-        // A real file is about 30 KiB; a runaway one is not read whole.
-        result = decodeDataFile(file.read(kMaxDataFileBytes), m.st);
+    // A real file is about 30 KiB; a runaway one is not read whole.
+    if (const auto bytes =
+            readOwnFile(m.workDir.filePath(kDataFileName), kMaxDataFileBytes, Links::Followed)) {
+        result = decodeDataFile(*bytes, m.st);
         loadSeenArticles(m);
     }
     m.backupBeforeSave = result.keepOriginal();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mascot_state.h"
+#include "settings/text_limits.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -18,10 +19,6 @@ inline constexpr int kDataFileLines = 838;
 // as unusable and takes its default.
 inline constexpr int kMaxDisplayScale = 1000;
 
-// Longest text a line gives its field: what the settings panel's boxes take
-// for the texts the user types (name, browser, feeds), what a feed gives for
-// the others. Anything longer was edited in or is damage; it is cut.
-inline constexpr qsizetype kMaxTypedTextLength = 32767;
 // How much of the file is read: more than 838 lines of the longest texts can
 // fill in any encoding. The rest cannot be data.
 inline constexpr qint64 kMaxDataFileBytes = 16 * 1024 * 1024;

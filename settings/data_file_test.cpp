@@ -4,6 +4,7 @@
 #include "feeds/feed_text.h"
 #include "feeds/seen_articles_file.h"
 #include "settings/cp932.h"
+#include "settings/save_failure.h"
 #include "tests/support/mascot_fixture.h"
 
 #include <QFile>
@@ -345,11 +346,39 @@ TEST_F(DamagedFileTest, OverlongTextsAreCutAtLoadAndTheOriginalKept) {
     const DataFileReadResult r = JouhouYomikomi(m);
     EXPECT_EQ(r.cutTexts, 2);
     EXPECT_EQ(r.linesRead, kDataFileLines);
-    EXPECT_EQ(m.st.masterName, QString(kMaxTypedTextLength, u'a'));
-    EXPECT_EQ(m.st.articleTitle[1].size(), kMaxFieldLength);
+    EXPECT_EQ(m.st.masterName, QString(kMaxTypedText, u'a'));
+    EXPECT_EQ(m.st.articleTitle[1].size(), kMaxFetchedText);
     EXPECT_EQ(m.st.articleRead[1], 1) << "the lines after a long one read as ever";
     EXPECT_EQ(m.st.feedName[1], QStringLiteral("ニュース"));
     expectBackupOnSave(huge);
+}
+
+TEST_F(DataFileTest, WhatTheProgramWritesReadsBackWholeAndKeepsNoBackup) {
+    setStoredDefaults(m.st, platform.screen);
+    // Texts that grow when written: "©" is "(C)" in the code page.
+    m.st.masterName = QString(kMaxTypedText, u'©');
+    m.st.articleTitle[1] = QString(800, u'©');
+    m.st.articleLink[1] = QString(kMaxFetchedText + 500, u'x');
+    m.st.browserPath = QString(kMaxTypedText + 1, u'b');
+    m.st.alarmTime = QString(kMaxFetchedText * 2, u'1');
+    m.st.displayScale = 5000; // beyond what a line of the file takes
+    ASSERT_TRUE(JouhouHozon(m));
+
+    FakePlatform other;
+    Mascot reloaded(other, QDir(dir.path()));
+    const DataFileReadResult r = JouhouYomikomi(reloaded);
+    EXPECT_TRUE(r.complete());
+    EXPECT_EQ(r.cutTexts, 0);
+    EXPECT_FALSE(r.keepOriginal());
+    EXPECT_EQ(reloaded.st.masterName.size(), kMaxTypedText);
+    EXPECT_TRUE(reloaded.st.masterName.startsWith(QStringLiteral("(C)(C)")));
+    EXPECT_EQ(reloaded.st.articleTitle[1].size(), kMaxFetchedText);
+    EXPECT_EQ(reloaded.st.articleRead[1], 0) << "the lines after it are where they belong";
+    EXPECT_EQ(reloaded.st.displayScale, kMaxDisplayScale);
+
+    // Saved again, as every start does: no backup is made of a sound file.
+    ASSERT_TRUE(JouhouHozon(reloaded));
+    EXPECT_FALSE(QFile::exists(path(kDataFileBackupName)));
 }
 
 TEST_F(DataFileTest, FailedWriteLeavesTheOldFileAndTheState) {
@@ -371,6 +400,10 @@ TEST_F(DataFileTest, FailedWriteLeavesTheOldFileAndTheState) {
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
+    // Said, in the character's words and on standard error, never hidden.
+    EXPECT_TRUE(m.HanasuBox.HanasuNaiyo.caption.contains(
+        saveFailureLine(m.st.charIndex, SaveTrouble::NoRoom)));
+    EXPECT_EQ(platform.warnings.size(), 1);
     EXPECT_EQ(readFile(kDataFileName), before);
     EXPECT_EQ(m.st.masterName, stateBefore.masterName);
     EXPECT_EQ(m.st.articleTitle, stateBefore.articleTitle);

@@ -39,6 +39,10 @@ int FileOps::fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
 }
 
+int FileOps::stat(const QByteArray& path, struct stat* out) {
+    return ::stat(path.constData(), out);
+}
+
 int FileOps::lstat(const QByteArray& path, struct stat* out) {
     return ::lstat(path.constData(), out);
 }

@@ -23,6 +23,7 @@ public:
     // Reserves the blocks of [0, size) without changing the file's size.
     virtual int reserve(int fd, off_t size);
     virtual int fchmod(int fd, mode_t mode);
+    virtual int stat(const QByteArray& path, struct stat* out);
     virtual int lstat(const QByteArray& path, struct stat* out);
     virtual int link(const QByteArray& from, const QByteArray& to);
     virtual int rename(const QByteArray& from, const QByteArray& to);

@@ -1,6 +1,7 @@
 #include "settings/safe_replace.h"
 
 #include "settings/file_ops.h"
+#include "settings/own_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kMaxBackups = 99;
 constexpr qint64 kCopyChunk = 1 << 20;
 
 // An open descriptor that is closed when it goes out of scope.
@@ -102,8 +102,8 @@ bool copyPrefix(FileOps& fs, const QByteArray& from, const QByteArray& to, qint6
     fs.unlink(part); // left by a run that ended mid-copy
     bool ok = false;
     {
-        Fd out(fs, fs.open(part, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode));
-        Fd in(fs, fs.open(from, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+        Fd out(fs, createOwnFile(fs, part, mode));
+        Fd in(fs, openOwnFile(fs, from, O_RDONLY, Links::Refused));
         ok = out.valid() && in.valid();
         QByteArray chunk;
         for (qint64 offset = 0; ok && offset < limit;) {
@@ -123,44 +123,71 @@ bool copyPrefix(FileOps& fs, const QByteArray& from, const QByteArray& to, qint6
         ok = ok && fs.fsync(out.get()) == 0 && out.close() == 0 && fs.rename(part, to) == 0;
     }
     if (!ok) {
+        const int error = errno;
         fs.unlink(part);
+        errno = error;
     }
     return ok;
 }
 
+QByteArray backupName(const QByteArray& path, int n) {
+    return path + ".bak" + (n == 1 ? QByteArray() : QByteArray::number(n));
+}
+
+// Makes room under the last backup name: the newer backups move down one
+// name each, the oldest of them giving way; ".bak" stays.
+bool shiftBackups(FileOps& fs, const QByteArray& path) {
+    for (int n = 2; n < kKeptBackups; ++n) {
+        if (fs.rename(backupName(path, n + 1), backupName(path, n)) != 0 && errno != ENOENT) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool keepBeside(FileOps& fs, const QByteArray& path, const struct stat& original,
                 qint64 keptBytes) {
-    for (int n = 1; n <= kMaxBackups; ++n) {
-        const QByteArray name = path + ".bak" + (n == 1 ? QByteArray() : QByteArray::number(n));
+    int free = 0;
+    for (int n = 1; n <= kKeptBackups; ++n) {
         struct stat there {};
-        if (fs.lstat(name, &there) == 0) {
+        if (fs.lstat(backupName(path, n), &there) == 0) {
             if (there.st_dev == original.st_dev && there.st_ino == original.st_ino) {
                 return true; // kept by an earlier save that failed later on
             }
-            continue;
+        } else if (errno != ENOENT) {
+            return false;
+        } else if (free == 0) {
+            free = n;
         }
-        if (errno != ENOENT) {
+    }
+    if (free == 0) {
+        if (!shiftBackups(fs, path)) {
             return false;
         }
-        if (fs.link(path, name) == 0) {
-            return true;
-        }
-        if (errno == EEXIST) {
-            continue;
-        }
-        return copyPrefix(fs, path, name, keptBytes, original.st_mode & 07777);
+        free = kKeptBackups;
     }
-    return false;
+    const QByteArray name = backupName(path, free);
+    if (fs.link(path, name) == 0) {
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false; // someone else is at work in the folder
+    }
+    return copyPrefix(fs, path, name, keptBytes, original.st_mode & 07777);
 }
 
 // Overwrites the file where it stands. Claims the room first and writes what
 // lies beyond the old end before touching the old bytes, so that a crash
 // leaves the old or the new content at the front of the file.
 bool overwriteInPlace(FileOps& fs, const QByteArray& path, const QByteArray& bytes) {
-    Fd fd(fs, fs.open(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK));
+    Fd fd(fs, openOwnFile(fs, path, O_RDWR, Links::Refused));
     struct stat st {};
+    if (!fd.valid() || fs.fstat(fd.get(), &st) != 0) {
+        return false;
+    }
     // Another name of the file (a kept original among them) would change too.
-    if (!fd.valid() || fs.fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
+    if (st.st_nlink > 1) {
+        errno = EMLINK;
         return false;
     }
     const qint64 oldSize = st.st_size;
@@ -192,61 +219,91 @@ bool overwriteInPlace(FileOps& fs, const QByteArray& path, const QByteArray& byt
     return fs.fsync(fd.get()) == 0 && fd.close() == 0;
 }
 
+// Returns true when the user has made the file read-only. Asked of its
+// mode as well as of the system, which lets the superuser write anything.
+bool readOnly(const QByteArray& path, const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           ::access(path.constData(), W_OK) != 0;
+}
+
 } // namespace
 
 ReplaceOutcome replaceFileSafely(FileOps& fs, const QString& requested, const QByteArray& bytes,
-                                 bool keepOriginal, qint64 keptBytes) {
+                                 const ReplaceOptions& options) {
     ReplaceOutcome outcome;
-    const QString target = followLinks(requested);
+    const auto failed = [&outcome](int error) {
+        outcome.error = error != 0 ? error : EIO;
+        return outcome;
+    };
+    const bool follow = options.links == Links::Followed;
+    const QString target = follow ? followLinks(requested) : requested;
     const QByteArray path = QFile::encodeName(target);
     struct stat original {};
-    const bool exists = fs.lstat(path, &original) == 0;
-    if (exists ? !S_ISREG(original.st_mode) : errno != ENOENT) {
-        return outcome;
+    bool exists = fs.lstat(path, &original) == 0;
+    if (!exists && errno != ENOENT) {
+        return failed(errno);
     }
-    const bool mustKeep = keepOriginal && exists;
+    if (exists && S_ISDIR(original.st_mode)) {
+        return failed(EISDIR);
+    }
+    if (exists && !S_ISREG(original.st_mode)) {
+        // A link not to be followed, a pipe, a device: nothing is written
+        // through it; the new file takes its name.
+        if (follow) {
+            return failed(EINVAL);
+        }
+        exists = false;
+    }
+    const bool mustKeep = options.keepOriginal && exists;
     // A file made read-only is left alone, unless it is kept anyway: then
     // only its name is taken.
-    if (exists && !mustKeep && ::access(path.constData(), W_OK) != 0) {
-        return outcome;
+    if (exists && !mustKeep && readOnly(path, original)) {
+        return failed(EACCES);
     }
-    auto inPlace = [&] {
-        outcome.replaced = exists && !mustKeep && overwriteInPlace(fs, path, bytes);
-        return outcome;
+    auto inPlace = [&](int error) {
+        if (!exists || mustKeep) {
+            return failed(error);
+        }
+        // What stopped the new file is what the user needs to hear of.
+        outcome.replaced = overwriteInPlace(fs, path, bytes);
+        return outcome.replaced ? outcome : failed(error);
     };
 
     // As the original, but always readable and writable by its owner.
     const mode_t mode = exists ? (original.st_mode & 07777) | S_IRUSR | S_IWUSR : 0666;
     const QByteArray temp = path + ".new";
     fs.unlink(temp); // left by a run that ended mid-save
-    Fd out(fs, fs.open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode));
+    Fd out(fs, createOwnFile(fs, temp, mode));
     if (!out.valid()) {
-        return inPlace();
+        return inPlace(errno);
     }
     if (exists) {
         fs.fchmod(out.get(), mode); // as the original, whatever the umask
     }
     if (!writeAll(fs, out.get(), bytes.constData(), bytes.size(), 0)) {
-        const bool full = noRoom(errno);
+        const int error = errno;
         out.close();
         fs.unlink(temp);
-        return full ? inPlace() : outcome;
+        return noRoom(error) ? inPlace(error) : failed(error);
     }
     if (fs.fsync(out.get()) != 0 || out.close() != 0) {
+        const int error = errno;
         fs.unlink(temp);
-        return outcome;
+        return failed(error);
     }
     if (mustKeep) {
-        if (!keepBeside(fs, path, original, keptBytes)) {
+        if (!keepBeside(fs, path, original, options.keptBytes)) {
+            const int error = errno;
             fs.unlink(temp);
-            return outcome;
+            return failed(error);
         }
         outcome.originalKept = true;
     }
     if (fs.rename(temp, path) != 0) {
+        const int error = errno;
         fs.unlink(temp);
-        return outcome;
+        return failed(error);
     }
     outcome.replaced = syncFolder(fs, QFile::encodeName(QFileInfo(target).absolutePath()));
-    return outcome;
+    return outcome.replaced ? outcome : failed(errno);
 }

@@ -68,7 +68,7 @@ protected:
         }
     }
     ReplaceOutcome replace(const SaveCase& s) {
-        return replaceFileSafely(fs, path(), newBytes, s.keepOriginal, 1 << 20);
+        return replaceFileSafely(fs, path(), newBytes, {s.keepOriginal, 1 << 20});
     }
 
     // The file starts with its whole old or its whole new content (a reader
@@ -152,12 +152,72 @@ TEST_F(SafeReplaceTest, AnExistingBackupIsNeverReplaced) {
     EXPECT_EQ(read(QStringLiteral("data.bak3")), QByteArray("NEW\r\n").repeated(700));
 }
 
+TEST_F(SafeReplaceTest, BackupsStayFewKeepingTheOldestAndTheNewestAndNeverStopASave) {
+    const SaveCase keep{"keep", false, true, true};
+    prepare(keep);
+    QList<QByteArray> originals{oldBytes};
+    for (int i = 1; i <= 9; ++i) {
+        newBytes = "save " + QByteArray::number(i);
+        const ReplaceOutcome done = replace(keep);
+        ASSERT_TRUE(done.replaced) << i;
+        EXPECT_TRUE(done.originalKept) << i;
+        originals.append(newBytes);
+    }
+    EXPECT_EQ(names(), (QStringList{"data", "data.bak", "data.bak2", "data.bak3", "data.bak4",
+                                    "data.bak5"}));
+    EXPECT_EQ(read(QStringLiteral("data.bak")), oldBytes) << "the oldest stays";
+    // The newest, oldest first: the originals of the last four saves.
+    for (int n = 2; n <= 5; ++n) {
+        EXPECT_EQ(read(QStringLiteral("data.bak%1").arg(n)), originals[n + 3]) << n;
+    }
+}
+
+TEST_F(SafeReplaceTest, TheNewContentIsOnDiskBeforeItTakesTheName) {
+    for (const SaveCase& s : kCases) {
+        if (s.refusesNewFiles) {
+            continue; // no new file, no rename
+        }
+        prepare(s);
+        ASSERT_TRUE(replace(s).replaced);
+        const qsizetype renamed = fs.log.lastIndexOf(QStringLiteral("rename"));
+        const qsizetype written = fs.log.lastIndexOf(QStringLiteral("pwrite"), renamed);
+        ASSERT_GE(written, 0) << s.name;
+        EXPECT_TRUE(fs.log.mid(written, renamed - written).contains(QStringLiteral("fsync")))
+            << s.name << ": " << qPrintable(fs.log.join(u' '));
+    }
+}
+
+TEST_F(SafeReplaceTest, ASaveTriedAgainAfterAFailedRenameKeepsTheOriginalOnce) {
+    const SaveCase keep{"keep", false, true, true};
+    prepare(keep);
+    fs.alwaysFail[QStringLiteral("rename")] = EIO;
+    EXPECT_FALSE(replace(keep).replaced);
+    fs.alwaysFail.clear();
+    EXPECT_TRUE(replace(keep).replaced);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("data"), QStringLiteral("data.bak")}));
+    EXPECT_EQ(read(QStringLiteral("data.bak")), oldBytes);
+}
+
+TEST_F(SafeReplaceTest, AFileMadeReadOnlyIsLeftAloneUnlessItIsKept) {
+    const SaveCase plain{"plain"};
+    prepare(plain);
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    const ReplaceOutcome refused = replace(plain);
+    EXPECT_FALSE(refused.replaced);
+    EXPECT_EQ(refused.error, EACCES);
+    EXPECT_EQ(read(), oldBytes);
+
+    const SaveCase keep{"keep", false, true, true};
+    EXPECT_TRUE(replace(keep).replaced) << "kept, only its name is taken";
+    EXPECT_EQ(read(QStringLiteral("data.bak")), oldBytes);
+}
+
 TEST_F(SafeReplaceTest, WithoutLinksOnlyThePartAReaderTakesIsCopied) {
     const SaveCase keep{"keep without links", false, false, true};
     prepare(keep);
     oldBytes += QByteArray(3 << 20, 'x');
     write(QStringLiteral("data"), oldBytes);
-    EXPECT_TRUE(replaceFileSafely(fs, path(), newBytes, true, 4096).replaced);
+    EXPECT_TRUE(replaceFileSafely(fs, path(), newBytes, {true, 4096}).replaced);
     EXPECT_EQ(read(QStringLiteral("data.bak")), oldBytes.left(4096));
 }
 
@@ -183,19 +243,19 @@ private:
 TEST_F(SafeReplaceTest, AFullDiskTakesInTheOldFileWhatFitsThere) {
     prepare(SaveCase{"full", false, true, false, false});
     FullDisk disk;
-    EXPECT_TRUE(replaceFileSafely(disk, path(), newBytes, false, 1 << 20).replaced);
+    EXPECT_TRUE(replaceFileSafely(disk, path(), newBytes, {false, 1 << 20}).replaced);
     EXPECT_EQ(read(), newBytes);
     EXPECT_EQ(names(), QStringList{QStringLiteral("data")});
     // Unless the original must be kept, or another name shares the file:
     // then nothing changes.
     write(QStringLiteral("data"), oldBytes);
-    EXPECT_FALSE(replaceFileSafely(disk, path(), newBytes, true, 1 << 20).replaced);
+    EXPECT_FALSE(replaceFileSafely(disk, path(), newBytes, {true, 1 << 20}).replaced);
     EXPECT_EQ(read(), oldBytes);
     EXPECT_EQ(names(), QStringList{QStringLiteral("data")});
     ASSERT_EQ(::link(QFile::encodeName(path()).constData(),
                      QFile::encodeName(path(QStringLiteral("other"))).constData()),
               0);
-    EXPECT_FALSE(replaceFileSafely(disk, path(), newBytes, false, 1 << 20).replaced);
+    EXPECT_FALSE(replaceFileSafely(disk, path(), newBytes, {false, 1 << 20}).replaced);
     EXPECT_EQ(read(QStringLiteral("other")), oldBytes);
 }
 

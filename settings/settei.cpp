@@ -6,6 +6,7 @@
 #include "settings/data_file.h"
 #include "settings/settei_address.h"
 #include "settings/settei_feeds.h"
+#include "settings/text_limits.h"
 #include "speech/hanasu.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ namespace {
 
 // Move speed and walkInterval mirror each other round this sum.
 constexpr int kMoveSpeedSum = 41;
-// As much as a one-line text box takes.
-constexpr qsizetype kMaxTextLength = 32767;
 
 int clampTo(qint64 value, int min, int max) {
     return static_cast<int>(std::clamp<qint64>(value, min, max));
@@ -56,7 +55,7 @@ void close(Mascot& m) {
 void pressOk(Mascot& m) {
     MascotState& st = m.st;
     const SetteiModel& s = m.Settei;
-    st.masterName = s.SetteiText.text;
+    st.masterName = storedText(s.SetteiText.text, kMaxTypedText);
     st.walkInterval = kMoveSpeedSum - s.HScroll1.value;
     st.talkInterval = s.HScroll2.value;
     st.soundOn = s.STCheck[SetteiCheck::Sound].value;
@@ -78,9 +77,12 @@ void pressOk(Mascot& m) {
     if (s.Combo1Box.ListIndex >= 0 && s.Combo1Box.ListIndex < s.Combo1.size()) {
         st.autoFetchMode = s.Combo1Box.ListIndex;
     }
-    st.browserPath = s.Text3.text;
-    JouhouHozon(m);
-    close(m);
+    st.browserPath = storedText(s.Text3.text, kMaxTypedText);
+    // A failed save leaves the panel open, while the character says why:
+    // OK again tries again.
+    if (JouhouHozon(m)) {
+        close(m);
+    }
 }
 
 } // namespace
@@ -185,7 +187,7 @@ void Combo3_Click(Mascot& m, int index) {
 }
 
 void SetteiText_Change(Mascot& m, SetteiBox box, const QString& text) {
-    QString oneLine = text.left(kMaxTextLength);
+    QString oneLine = text.left(kMaxTypedText);
     oneLine.remove(u'\r');
     oneLine.remove(u'\n');
     setteiBox(m.Settei, box).text = oneLine;

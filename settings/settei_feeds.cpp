@@ -3,6 +3,7 @@
 #include "core/mascot.h"
 #include "settings/settei.h"
 #include "settings/settei_address.h"
+#include "settings/text_limits.h"
 
 #include <optional>
 #include <vector>
@@ -56,6 +57,18 @@ Row selectedRow(const Mascot& m) {
 void setSlot(MascotState& st, int slot, const QString& name, const QString& url) {
     st.feedName[slot] = name;
     st.feedUrl[slot] = url;
+}
+
+// Registers what the boxes hold as the data file will give it back, unless
+// the name would read back empty (only characters the file cannot hold):
+// that slot would read as free.
+bool registerFeed(MascotState& st, int slot, const QString& name, const QString& url) {
+    const QString storedName = storedText(name, kMaxTypedText);
+    if (storedName.isEmpty()) {
+        return false;
+    }
+    setSlot(st, slot, storedName, storedText(url, kMaxTypedText));
+    return true;
 }
 
 } // namespace
@@ -117,8 +130,9 @@ void addFeed(Mascot& m) {
     if (!address) {
         return;
     }
-    setSlot(m.st, *slot, s.Text1.text, *address);
-    TourokuIchiran(m);
+    if (registerFeed(m.st, *slot, s.Text1.text, *address)) {
+        TourokuIchiran(m);
+    }
 }
 
 void changeFeed(Mascot& m) {
@@ -135,6 +149,7 @@ void changeFeed(Mascot& m) {
     if (!address) {
         return;
     }
-    setSlot(m.st, *slot, s.Text1.text, *address);
-    TourokuIchiran(m);
+    if (registerFeed(m.st, *slot, s.Text1.text, *address)) {
+        TourokuIchiran(m);
+    }
 }

@@ -7,8 +7,10 @@
 #include "settings/choice_menu.h"
 #include "settings/cp932.h"
 #include "settings/data_file.h"
+#include "settings/save_failure.h"
 #include "tests/support/mascot_fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -186,6 +188,33 @@ TEST_F(SetteiTest, OkCopiesEveryControlBackAndSavesTheFile) {
     EXPECT_EQ(lines[13], QByteArray(" 31 ")); // walkInterval
     EXPECT_EQ(lines[14], QByteArray("/usr/bin/chromium"));
     EXPECT_EQ(lines[16], QByteArray(" 2 ")); // charEntry
+}
+
+TEST_F(SetteiTest, OkWhoseSaveFailsKeepsThePanelOpenAndSaysWhy) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kDataFileName));
+    m.st.charEntry = 3;
+    SetteiHiraku(m);
+    SetteiText_Change(m, SetteiBox::SetteiText, QStringLiteral("太郎"));
+    press(SetteiButton::Ok);
+    EXPECT_TRUE(s().visible) << "closing would say it was saved";
+    EXPECT_EQ(m.st.panelMode, PanelMode::Settings);
+    EXPECT_TRUE(
+        m.HanasuBox.HanasuNaiyo.caption.contains(saveFailureLine(3, SaveTrouble::CannotWrite)));
+
+    // OK again, once the file can be written: saved and closed.
+    ASSERT_TRUE(QDir(dir.path()).rmdir(kDataFileName));
+    press(SetteiButton::Ok);
+    EXPECT_FALSE(s().visible);
+    EXPECT_EQ(fileLines().value(1), encodeCp932(QStringLiteral("太郎")));
+}
+
+TEST_F(SetteiTest, OkWithNoCharacterChosenKeepsTheStoredOne) {
+    m.st.charEntry = 4;
+    SetteiHiraku(m);
+    s().Combo3Box.ListIndex = -1; // nothing shows as chosen
+    press(SetteiButton::Ok);
+    EXPECT_EQ(m.st.charEntry, 4) << "an entry outside the list replays the first run";
+    EXPECT_EQ(fileLines().value(16), QByteArray(" 4 "));
 }
 
 TEST_F(SetteiTest, TalkingOnItsOwnNeedsSomethingToSay) {

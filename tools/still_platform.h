@@ -15,5 +15,6 @@ public:
     bool startProgram(const QString&, const QStringList&) override { return false; }
     bool openUrl(const QString&) override { return false; }
     void fetch(const QString&, FetchDone done) override { done({}); }
-    void quit() override {}
+    void warn(const QString& /*line*/) override {}
+    void quit(int /*status*/) override {}
 };

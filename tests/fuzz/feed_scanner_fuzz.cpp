@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = decodeFeedDocument(bytes);
     const std::vector<FeedItem> items = scanFeed(text);
     for (const FeedItem& item : items) {
-        require(item.title.size() <= kMaxFieldLength && item.link.size() <= kMaxFieldLength);
+        require(item.title.size() <= kMaxFetchedText && item.link.size() <= kMaxFetchedText);
         require(isTrimmed(item.title) && isTrimmed(item.link));
         require(!item.title.contains(u'\n') && !item.link.contains(u'\n'));
     }
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was stored is already in stored form: a save and a restart give
     // back the same titles, so the novelty test keeps recognising them.
     for (int i = 1; i <= added; ++i) {
-        require(storedForms({st.articleTitle[i]}).front() == st.articleTitle[i]);
-        require(storedForms({st.articleLink[i]}).front() == st.articleLink[i]);
+        require(storedText(st.articleTitle[i], kMaxFetchedText) == st.articleTitle[i]);
+        require(storedText(st.articleLink[i], kMaxFetchedText) == st.articleLink[i]);
     }
     return 0;
 }

@@ -53,6 +53,8 @@ public:
     };
     std::vector<PendingFetch> fetches;
     int quits = 0;
+    int exitStatus = 0; // of the last quit
+    QStringList warnings;
 
     // Completes the pending fetch of `url` (the first one) with `result`.
     // Returns false when no fetch of `url` is pending.
@@ -72,5 +74,9 @@ public:
         return openUrlSucceeds;
     }
     void fetch(const QString& url, FetchDone done) override;
-    void quit() override { ++quits; }
+    void warn(const QString& line) override { warnings.append(line); }
+    void quit(int status) override {
+        ++quits;
+        exitStatus = status;
+    }
 };

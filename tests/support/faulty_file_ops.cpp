@@ -74,6 +74,10 @@ int FaultyFileOps::fchmod(int fd, mode_t mode) {
     return run(QStringLiteral("fchmod"), [&] { return FileOps::fchmod(fd, mode); });
 }
 
+int FaultyFileOps::stat(const QByteArray& path, struct stat* out) {
+    return run(QStringLiteral("stat"), [&] { return FileOps::stat(path, out); });
+}
+
 int FaultyFileOps::lstat(const QByteArray& path, struct stat* out) {
     return run(QStringLiteral("lstat"), [&] { return FileOps::lstat(path, out); });
 }

@@ -32,6 +32,7 @@ public:
     int ftruncate(int fd, off_t size) override;
     int reserve(int fd, off_t size) override;
     int fchmod(int fd, mode_t mode) override;
+    int stat(const QByteArray& path, struct stat* out) override;
     int lstat(const QByteArray& path, struct stat* out) override;
     int link(const QByteArray& from, const QByteArray& to) override;
     int rename(const QByteArray& from, const QByteArray& to) override;

@@ -108,7 +108,7 @@ TEST_F(SessionEndTest, AQuitFromOutsideSavesWithTheArrivedArticlesBeforeTheWindo
 TEST_F(SessionEndTest, AQuitThroughTheMascotIsNotSavedTwice) {
     SessionEnd end(m, platform);
     QTimer::singleShot(0, qApp, [this] {
-        platform.quit(); // the mascot's own quit, which has saved
+        platform.quit(0); // the mascot's own quit, which has saved
     });
     QApplication::exec();
     EXPECT_EQ(savedPosX(), -1);

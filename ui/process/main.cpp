@@ -161,7 +161,7 @@ int main(int argc, char* argv[]) {
                              form.wakeOnNextTick();
                          });
     }
-    const int status = QApplication::exec();
+    const int status = sessionEnd.exitStatus(QApplication::exec());
     platform.setOnAnswered({}); // the windows go before the network does
     return status;
 }

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QVarLengthArray>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kMaxRedirects = 10;
@@ -181,7 +183,12 @@ void QtPlatform::fetch(const QString& url, FetchDone answer) {
         });
 }
 
-void QtPlatform::quit() {
+void QtPlatform::warn(const QString& line) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
+
+void QtPlatform::quit(int status) {
     quitAsked_ = true;
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }

@@ -35,7 +35,8 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments) override;
     bool openUrl(const QString& url) override;
     void fetch(const QString& url, FetchDone done) override;
-    void quit() override;
+    void warn(const QString& line) override;
+    void quit(int status) override;
 
     // Returns true once quit() has been called.
     [[nodiscard]] bool quitAsked() const { return quitAsked_; }

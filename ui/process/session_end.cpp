@@ -61,7 +61,7 @@ SessionEnd::SessionEnd(Mascot& m, const QtPlatform& platform) : m_(m), platform_
             std::array<char, 16> bytes{};
             while (::read(signalRead_, bytes.data(), bytes.size()) > 0) {
             }
-            quitSaving();
+            quitSaving(QuitAsker::Session);
         });
         for (const int signal : kEndingSignals) {
             struct sigaction previous {};
@@ -111,18 +111,19 @@ bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     // Only the window system's close: the quit itself closes the windows too.
     if (event->type() == QEvent::Close && event->spontaneous()) {
         event->ignore();
-        quitSaving();
+        quitSaving(QuitAsker::User);
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void SessionEnd::quitSaving() {
+void SessionEnd::quitSaving(QuitAsker asker) {
     if (platform_.quitAsked()) {
         return;
     }
-    over_ = true;
-    Shuuryou(m_);
+    Shuuryou(m_, asker);
+    // A quit held back for a failed save is not the end yet.
+    over_ = platform_.quitAsked();
 }
 
 void SessionEnd::saveUnlessSaved() {
@@ -133,8 +134,9 @@ void SessionEnd::saveUnlessSaved() {
     settleFeedRun(m_);
     // After a logout's save, a second write of the same would only replace
     // the kept copy of the file before it.
-    if (lastSaved_.isEmpty() || encodeDataFile(m_.st) != lastSaved_) {
-        saveForEnd(m_);
+    if ((lastSaved_.isEmpty() || encodeDataFile(m_.st) != lastSaved_) && !saveForEnd(m_) &&
+        m_.stateReady) {
+        lost_ = true;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/startup.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QtGlobal>
@@ -14,9 +16,10 @@ class QtPlatform;
 // Every way the desktop session can end the program, brought to the one
 // way out the mascot has, saving first:
 // - SIGTERM (the session manager, a shutdown), SIGHUP (its terminal went
-//   away) and SIGINT (Ctrl+C) save and quit like Esc; a signal the program
-//   was started with ignored stays ignored;
-// - a window closed by the window manager saves and quits;
+//   away) and SIGINT (Ctrl+C) save and quit, even when the save fails (then
+//   with status 1); a signal the program was started with ignored stays
+//   ignored;
+// - a window closed by the window manager saves and quits like Esc;
 // - the session manager's logout saves (the logout may still be cancelled),
 //   and a quit that did not come through the mascot saves before the
 //   windows go;
@@ -35,11 +38,15 @@ public:
     // Makes a close of `window` by the window manager end the program.
     void watch(QWidget* window);
 
+    // Returns the exit status for an end whose last save failed (1), or
+    // `status` as the event loop gave it.
+    [[nodiscard]] int exitStatus(int status) const { return lost_ ? 1 : status; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void quitSaving();
+    void quitSaving(QuitAsker asker);
     void saveUnlessSaved();
     static void onQtMessage(QtMsgType type, const QMessageLogContext& context,
                             const QString& message);
@@ -49,6 +56,7 @@ private:
     const QtPlatform& platform_;
     QByteArray lastSaved_; // the file as last written here
     bool over_ = false;    // saved for the end already
+    bool lost_ = false;    // that save failed
     int signalRead_ = -1;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
 };

@@ -9,6 +9,7 @@
 #include "core/dragging.h"
 #include "core/mascot.h"
 #include "settings/settei.h"
+#include "settings/text_limits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -201,6 +202,7 @@ void SetteiWindow::build() {
         edit->setObjectName(QString::fromLatin1(name));
         edit->setFont(caption);
         edit->setTextMargins(0, 0, 0, 0);
+        edit->setMaxLength(static_cast<int>(kMaxTypedText));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { edited(box, text); });
         watch(edit);
