@@ -103,6 +103,18 @@ TEST(ArticleStore, TitlesAreStoredAsTheDataFileGivesThemBack) {
     EXPECT_EQ(reloaded.articleTitle[3], QString());
     // A link outside ASCII is kept percent-encoded, so it still opens.
     EXPECT_EQ(st.articleLink[1], u"https://x.example/%E7%8C%AB/%F0%9F%90%88?q=%E3%81%82");
+
+    // Texts that grow on the way into the file ("©" is "(C)", "あ" in a link
+    // nine characters) are kept as the file can hold them.
+    const Items grown{
+        {QString(800, u'©'), QStringLiteral("https://x.example/") + QString(500, u'あ')}};
+    ASSERT_EQ(insertNewArticles(reloaded, grown, kFeedA), 1);
+    MascotState again;
+    const DataFileReadResult r = decodeDataFile(encodeDataFile(reloaded), again);
+    EXPECT_EQ(r.cutTexts, 0);
+    EXPECT_EQ(again.articleTitle[1], reloaded.articleTitle[1]);
+    EXPECT_EQ(again.articleLink[1], reloaded.articleLink[1]);
+    EXPECT_EQ(insertNewArticles(again, grown, kFeedA), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "feeds/feed_decode.h"
 #include "feeds/feed_scanner.h"
+#include "feeds/feed_text.h"
 
 #include <QFile>
 
@@ -231,6 +232,17 @@ TEST(MalformedFeeds, StrayMarkupAndCutOffConstructs) {
                                 u"<?xml", u"<item/><item/>", u"&#xFFFFFFFFFF;&#0;&#xD800;&"}) {
         EXPECT_EQ(scanFeed(cut), Items{}) << QString::fromUtf16(cut).toStdString();
     }
+}
+
+TEST(FeedText, NumericReferencesOfEveryRangeAndACutBetweenTwoHalves) {
+    const QString grin = QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(decodeEntities(u"&#xff;&#xFF;&#255;"), q(u"ÿÿÿ"));
+    EXPECT_EQ(decodeEntities(u"&#x1F600;&#128512;"), grin + grin);
+    // Half of a pair alone is no character: it stays as written.
+    EXPECT_EQ(decodeEntities(u"a&#xD800;b&#xdfff;"), q(u"a&#xD800;b&#xdfff;"));
+    // A cut that would fall between the halves of a pair leaves out both.
+    const QString cut = foldWhiteSpace(QString(kMaxFetchedText - 1, u'a') + grin + q(u"b"));
+    EXPECT_EQ(cut, QString(kMaxFetchedText - 1, u'a'));
 }
 
 TEST(MalformedFeeds, LongFieldsAreCutAndDeepNestingEndsTheScan) {

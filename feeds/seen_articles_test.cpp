@@ -6,8 +6,10 @@
 #include "tests/support/mascot_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +69,14 @@ TEST(SeenArticles, KeepsWhatWasSeenLastWithinItsBound) {
     EXPECT_TRUE(again.contains(QStringLiteral("a")));
 }
 
+TEST(SeenArticles, TitlesThatDifferOnlyInTheHighByteOfACharacterAreNotConfused) {
+    SeenArticles seen;
+    seen.note(QStringLiteral("あ")); // U+3042: its low byte is that of "B"
+    EXPECT_FALSE(seen.contains(QStringLiteral("B")));
+    EXPECT_FALSE(seen.contains(QStringLiteral("ア"))); // U+30A2
+    EXPECT_TRUE(seen.contains(QStringLiteral("あ")));
+}
+
 class SeenArticlesFile : public MascotTest {
 protected:
     void SetUp() override {
@@ -117,6 +127,24 @@ TEST_F(SeenArticlesFile, ARestartKeepsWhatFellOffSeenAndABadRecordCostsNothing) 
         EXPECT_EQ(unread(restarted.st), c.unreadAfterUpdate);
         EXPECT_EQ(readFile(kDataFileName), dataFile);
     }
+}
+
+TEST_F(SeenArticlesFile, ALinkOrPipeInTheRecordsPlaceIsNeitherWrittenThroughNorWaitedOn) {
+    writeFile(QStringLiteral("elsewhere"), "someone's file");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(kSeenArticlesFileName)));
+    update(m);
+    ASSERT_TRUE(JouhouHozon(m));
+    EXPECT_EQ(readFile(QStringLiteral("elsewhere")), "someone's file");
+    EXPECT_FALSE(QFileInfo(path(kSeenArticlesFileName)).isSymLink());
+    EXPECT_TRUE(readFile(kSeenArticlesFileName).startsWith("SEEN1 "));
+
+    // A pipe of that name: loading and saving go on without a writer or reader.
+    QFile::remove(path(kSeenArticlesFileName));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(kSeenArticlesFileName)).constData(), 0600), 0);
+    Mascot restarted(platform, QDir(dir.path()));
+    JouhouYomikomi(restarted);
+    EXPECT_EQ(restarted.seenArticles.size(), 0u);
+    EXPECT_TRUE(JouhouHozon(restarted));
 }
 
 } // namespace
