@@ -90,4 +90,33 @@ void BM_QuitAfterLoadingATwoGigabyteFile(benchmark::State& state) {
 }
 BENCHMARK(BM_QuitAfterLoadingATwoGigabyteFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Every text the user types holding one letter under `range` stacked
+// accents, as a name pasted from a "zalgo" generator: the save must cost
+// time in proportion to the text, not to its square.
+void BM_SaveTypedTextsOfStackedMarks(benchmark::State& state) {
+    QTemporaryDir dir;
+    FakePlatform platform;
+    Mascot m(platform, QDir(dir.path()));
+    setStoredDefaults(m.st, platform.screen);
+    QString piled = QStringLiteral("あ");
+    for (int i = 0; i < state.range(0); ++i) {
+        piled += QChar(i % 2 == 0 ? 0x0301 : 0x0323);
+    }
+    m.st.masterName = piled;
+    m.st.browserPath = piled;
+    for (int i = 1; i <= kFeedSlots; ++i) {
+        m.st.feedName[i] = piled;
+        m.st.feedUrl[i] = piled;
+    }
+    for (auto _ : state) {
+        JouhouHozon(m);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveTypedTextsOfStackedMarks)
+    ->Unit(benchmark::kMillisecond)
+    ->RangeMultiplier(2)
+    ->Range(4000, 32000)
+    ->Complexity(benchmark::oN);
+
 } // namespace

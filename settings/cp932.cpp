@@ -11,6 +11,10 @@ namespace {
 
 constexpr const char* kCodecName = "windows-31j";
 
+// More code units than any character that exists precomposed is made of
+// (a letter and a few accents).
+constexpr qsizetype kLongestComposable = 16;
+
 // The converter writes this pair for any character it cannot map. It is not
 // a valid code page 932 character, so it can be told from real text.
 constexpr char kUnmappable = '\xFC';
@@ -164,8 +168,10 @@ private:
 
     void encodeCluster(QStringView cluster) {
         // A letter written with a separate accent may exist precomposed
-        // (か and a combining sound mark are が).
-        const QString composed = cluster.toString().normalized(QString::NormalizationForm_C);
+        // (か and a combining sound mark are が). Only the head of a cluster
+        // can compose: normalising thousands of marks stacked on one letter
+        // would cost time growing with the square of their number.
+        const QString composed = composedHead(cluster);
         if (composed != cluster && tryAppend(composed)) {
             return;
         }
@@ -179,6 +185,19 @@ private:
         if (nearest.isEmpty() || !tryAppend(nearest)) {
             out_.append('?');
         }
+    }
+
+    static QString composedHead(QStringView cluster) {
+        if (cluster.size() <= kLongestComposable) {
+            return cluster.toString().normalized(QString::NormalizationForm_C);
+        }
+        qsizetype head = kLongestComposable;
+        if (cluster[head - 1].isHighSurrogate()) {
+            --head;
+        }
+        QString composed = cluster.first(head).toString().normalized(QString::NormalizationForm_C);
+        composed.append(cluster.sliced(head));
+        return composed;
     }
 
     // Appends to `text` what stands for `c`: a stand-in, `c` itself when

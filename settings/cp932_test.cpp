@@ -53,6 +53,15 @@ QString stored(const QString& text) {
     return decodeCp932(encodeCp932(text));
 }
 
+TEST(Cp932, ALetterUnderAPileOfMarksStillComposesWithTheFirst) {
+    QString piled = QStringLiteral("か\u3099");
+    for (int i = 0; i < 100; ++i) {
+        piled += QChar(i % 2 == 0 ? 0x0301 : 0x0323);
+    }
+    EXPECT_EQ(encodeCp932(piled), encodeCp932(u"が"));
+    EXPECT_EQ(encodeCp932(piled + piled), encodeCp932(u"がが"));
+}
+
 } // namespace
 
 TEST(Cp932, MissingLettersAndPunctuationTakeTheNearestTheCodePageHas) {
