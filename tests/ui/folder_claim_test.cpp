@@ -3,14 +3,17 @@
 #include "tests/ui/wait_until.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <future>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,9 @@ class FolderClaimTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     QTemporaryDir sockets;
+
+    QString lockPath() const { return FolderClaim(folder.path(), sockets.path()).lockPath(); }
+    QString socketName() const { return FolderClaim(folder.path(), sockets.path()).socketName(); }
 
     // Claims the folder from another thread, as a second start would, while
     // this thread's event loop lets the first one answer.
@@ -52,31 +58,75 @@ TEST_F(FolderClaimTest, ALockLeftByACrashedRunDoesNotBlock) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        QLockFile lock(FolderClaim(folder.path(), sockets.path()).lockPath());
-        ::_exit(lock.tryLock(0) ? 0 : 1);
+        FolderClaim crashed(folder.path(), sockets.path());
+        ::_exit(crashed.claim(0) == FolderClaim::Outcome::Claimed ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    FolderClaim crashed(folder.path(), sockets.path());
-    ASSERT_TRUE(QFile::exists(crashed.lockPath()));
-    QFile leftover(crashed.socketName());
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
+    ASSERT_TRUE(QFile::exists(lockPath()));
+    ASSERT_TRUE(QFileInfo::exists(socketName()));
 
     FolderClaim next(folder.path(), sockets.path());
     EXPECT_EQ(next.claim(), FolderClaim::Outcome::Claimed);
     EXPECT_EQ(claimAside(), FolderClaim::Outcome::HandedOver);
 }
 
+// What a power cut, a hand or another program leaves in the lock's place:
+// no mascot answers for any of them, so each is taken over at once.
+TEST_F(FolderClaimTest, WhateverStandsInTheLocksPlaceIsTakenOverWhenNoMascotAnswers) {
+    const QString lock = lockPath();
+    const QByteArray lockName = QFile::encodeName(lock);
+    auto write = [&lock](const QByteArray& bytes) {
+        QFile f(lock);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> leftovers{
+        {"empty", [&] { write({}); }},
+        {"garbage", [&] { write("\xff\xfe\x00junk\n\n"); }},
+        // The number of a live process of this very program (this test).
+        {"a live process", [&] { write(QByteArray::number(::getpid()) + "\nsanpo\nhost\n"); }},
+        {"a dangling link",
+         [&] { ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("gone")), lock)); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(lockName.constData(), 0600), 0); }},
+        {"an empty folder", [&] { ASSERT_TRUE(QDir().mkdir(lock)); }},
+        {"a full folder", [&] { ASSERT_TRUE(QDir().mkpath(lock + QStringLiteral("/inside"))); }},
+    };
+    for (const auto& [what, make] : leftovers) {
+        SCOPED_TRACE(what);
+        QDir(lock).removeRecursively();
+        QFile::remove(lock);
+        make();
+        {
+            FolderClaim first(folder.path(), sockets.path());
+            ASSERT_EQ(first.claim(300), FolderClaim::Outcome::Claimed);
+            EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("gone"))))
+                << "nothing is made where a link points";
+            // And it holds: a second start hands over to it.
+            EXPECT_EQ(claimAside(300), FolderClaim::Outcome::HandedOver);
+        }
+    }
+}
+
+TEST_F(FolderClaimTest, SomethingInTheSocketsPlaceDoesNotKeepLaterStartsOut) {
+    ASSERT_TRUE(QDir().mkpath(socketName() + QStringLiteral("/inside")));
+    FolderClaim first(folder.path(), sockets.path());
+    ASSERT_EQ(first.claim(300), FolderClaim::Outcome::Claimed);
+    EXPECT_EQ(claimAside(300), FolderClaim::Outcome::HandedOver);
+    EXPECT_TRUE(QFileInfo::exists(socketName() + QStringLiteral("/inside")))
+        << "what someone put there stays";
+}
+
 TEST_F(FolderClaimTest, ALiveHolderThatNeverAnswersIsNotJoined) {
-    // The lock names the program as the program itself does.
-    QCoreApplication::setApplicationName(
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QLockFile held(FolderClaim(folder.path(), sockets.path()).lockPath());
-    ASSERT_TRUE(held.tryLock(0));
+    // A mascot that holds the folder (the lock is the system's) but is not
+    // listening: hung, or stopped in its start.
+    const int held = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     FolderClaim second(folder.path(), sockets.path());
     EXPECT_EQ(second.claim(300), FolderClaim::Outcome::Stuck);
+    ::close(held);
 }
 
 } // namespace
