@@ -1,13 +1,18 @@
 #include "ui/process/autostart.h"
 
+#include "settings/file_ops.h"
+#include "settings/own_file.h"
+#include "settings/safe_replace.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
+
+constexpr qint64 kMaxEntryBytes = 64 * 1024;
 
 // Characters that make an Exec argument need quotes.
 bool needsQuotes(const QString& arg) {
@@ -33,9 +38,36 @@ QString execArgument(const QString& arg) {
         quoted = u'"' + quoted + u'"';
     }
     // The value's own escapes come on top of the quoting.
-    quoted.replace(u'\\', QStringLiteral("\\\\"));
-    quoted.replace(u'%', QStringLiteral("%%"));
-    return quoted;
+    QString value;
+    for (const QChar c : quoted) {
+        switch (c.unicode()) {
+        case u'\\':
+            value += QStringLiteral("\\\\");
+            break;
+        case u'\t':
+            value += QStringLiteral("\\t");
+            break;
+        case u'%':
+            value += QStringLiteral("%%");
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
+// True when `program` can stand in an entry as itself: a file name holds
+// no line break or other control character (a tab can be escaped), and the
+// entry is UTF-8, so a name that is not (shown with U+FFFD) cannot be named.
+bool writable(const QString& program) {
+    for (const QChar c : program) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F ||
+            c == QChar::ReplacementCharacter) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The value of `key` in the entry's main group, or a null string.
@@ -55,6 +87,102 @@ QString entryValue(const QByteArray& text, const QByteArray& key) {
     return {};
 }
 
+// Undoes a string value's escapes (\s \n \t \r \\).
+QString unescapeValue(const QString& value) {
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        const QChar next = value[++i];
+        switch (next.unicode()) {
+        case u's':
+            out += u' ';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        default:
+            out += next;
+        }
+    }
+    return out;
+}
+
+// Whether `program` names a file that can be started, as it stands or
+// found on PATH.
+bool startable(const QString& program) {
+    const QString found =
+        program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    const QFileInfo file(found);
+    return !found.isEmpty() && file.isFile() && file.isExecutable();
+}
+
+// The Exec value of `text` split into arguments as written (quotes and their
+// escapes undone, field codes not expanded).
+std::optional<QStringList> execArguments(const QByteArray& text) {
+    const QString exec = unescapeValue(entryValue(text, "Exec"));
+    QStringList args;
+    QString arg;
+    bool inArg = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (quoted) {
+            if (c == u'\\' && i + 1 < exec.size() &&
+                QStringLiteral("\"`$\\").contains(exec[i + 1])) {
+                arg += exec[++i];
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                arg += c;
+            }
+        } else if (c == u'"') {
+            quoted = inArg = true;
+        } else if (c == u' ' || c == u'\t') {
+            if (inArg) {
+                args << arg;
+            }
+            arg.clear();
+            inArg = false;
+        } else {
+            arg += c;
+            inArg = true;
+        }
+    }
+    if (quoted) {
+        return std::nullopt;
+    }
+    if (inArg) {
+        args << arg;
+    }
+    if (args.isEmpty()) {
+        return std::nullopt;
+    }
+    return args;
+}
+
+// Field codes: %% is %; the others stand for files and names the desktop
+// fills in, none of which this entry asks for.
+QString expandFieldCodes(const QString& arg) {
+    QString out;
+    for (qsizetype i = 0; i < arg.size(); ++i) {
+        if (arg[i] != u'%' || i + 1 == arg.size()) {
+            out += arg[i];
+        } else if (arg[++i] == u'%') {
+            out += u'%';
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 Autostart::Autostart(QString entryPath, QString program)
@@ -66,37 +194,63 @@ Autostart Autostart::forThisProgram() {
     const QString onPath = QStandardPaths::findExecutable(QStringLiteral("sanpo"));
     const bool found = !onPath.isEmpty() &&
                        QFileInfo(onPath).canonicalFilePath() == QFileInfo(self).canonicalFilePath();
-    // A file name cannot span lines of the entry; such a binary is found by name.
-    const bool usable = !self.contains(u'\n') && !self.contains(u'\r');
     return {config + QStringLiteral("/autostart/sanpo.desktop"),
-            found || !usable ? QStringLiteral("sanpo") : self};
+            found || !writable(self) ? QStringLiteral("sanpo") : self};
+}
+
+std::optional<QStringList> Autostart::commandLine(const QByteArray& text) {
+    auto args = execArguments(text);
+    if (args) {
+        for (QString& a : *args) {
+            a = expandFieldCodes(a);
+        }
+    }
+    return args;
 }
 
 bool Autostart::enabled() const {
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Read through a link: the desktop follows one too.
+    const auto text = readOwnFile(path_, kMaxEntryBytes, Links::Followed);
+    if (!text || entryValue(*text, "Hidden") == u"true" ||
+        entryValue(*text, "X-GNOME-Autostart-enabled") == u"false") {
         return false;
     }
-    const QByteArray text = f.read(64 * 1024);
-    return entryValue(text, "Hidden") != u"true" &&
-           entryValue(text, "X-GNOME-Autostart-enabled") != u"false";
+    const auto written = execArguments(*text);
+    // GLib looks the program up as written, before "%%" becomes "%": such a
+    // name is never found there.
+    if (!written || written->first().contains(u'%')) {
+        return false;
+    }
+    const QStringList args = *commandLine(*text);
+    QString program = args.first();
+    if (QFileInfo(program).fileName() == u"env") {
+        program.clear();
+        for (qsizetype i = 1; i < args.size() && program.isEmpty(); ++i) {
+            if (!args[i].contains(u'=') && !args[i].startsWith(u'-')) {
+                program = args[i];
+            }
+        }
+    }
+    return startable(args.first()) && startable(program);
 }
 
 bool Autostart::setEnabled(bool on) {
     if (!on) {
-        QFile::remove(path_);
+        QFile::remove(path_); // a link is removed, never what it points to
         return enabled();
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile f(path_);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(entryText(program_).toUtf8());
-        f.commit();
-    }
+    FileOps fs;
+    replaceFileSafely(fs, path_, entryText(program_).toUtf8(), {});
     return enabled();
 }
 
 QString Autostart::entryText(const QString& program) {
+    // A launcher looks the program up before it turns "%%" back into "%"
+    // (GLib does): such a path is handed to env, which is found, and is
+    // given the path as the desktop expands it.
+    const QString exec = program.contains(u'%') ? QStringLiteral("env ") + execArgument(program)
+                                                : execArgument(program);
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=sanpo\n"
@@ -105,5 +259,5 @@ QString Autostart::entryText(const QString& program) {
                           "Icon=sanpo\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execArgument(program));
+        .arg(exec);
 }

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include <cstdio>
+
 namespace {
 QIcon programIcon() {
     QIcon own;
@@ -31,8 +33,18 @@ TrayIcon::TrayIcon(Mascot& m, Form1& form, Autostart autostart)
     menu_->addSeparator();
     atLogin_ = menu_->addAction(QStringLiteral("ログイン時に起動する"));
     atLogin_->setCheckable(true);
-    connect(atLogin_, &QAction::triggered, this,
-            [this](bool on) { atLogin_->setChecked(autostart_.setEnabled(on)); });
+    connect(atLogin_, &QAction::triggered, this, [this](bool on) {
+        const bool now = autostart_.setEnabled(on);
+        atLogin_->setChecked(now);
+        if (on && !now) {
+            // Refused where the user looks, and where a log is kept.
+            icon_->showMessage(QStringLiteral("sanpo"),
+                               QStringLiteral("ログイン時に起動する設定を作れませんでした。"),
+                               QSystemTrayIcon::Warning);
+            std::fprintf(stderr, "sanpo: cannot make %s start the mascot at login.\n",
+                         qUtf8Printable(autostart_.path()));
+        }
+    });
     menu_->addSeparator();
     // Saves and ends the program exactly as Esc does.
     menu_->addAction(QStringLiteral("終了する"), this, [this] { Form_KeyDown(m_, kKeyEscape, 0); });
