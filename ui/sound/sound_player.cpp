@@ -1,6 +1,12 @@
 #include "ui/sound/sound_player.h"
 
-#include <QFileInfo>
+#include "settings/file_ops.h"
+#include "settings/own_file.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -12,18 +18,24 @@ bool SoundPlayer::affordable(const QString& source) {
     if (source.startsWith(u':')) {
         return true; // built into the program
     }
-    // Asked at every play: the user may replace the file while the mascot runs.
-    const QFileInfo file(source);
-    const bool ok = file.isFile() && file.size() <= maxFileBytes_;
+    // Asked at every play: the user may replace the file while the mascot
+    // runs. Opened the program's one way, so a pipe put there never holds it.
+    FileOps fs;
+    const int fd = openOwnFile(fs, QFile::encodeName(source), O_RDONLY, Links::Followed);
+    struct stat st {};
+    const bool regular = fd >= 0 && fs.fstat(fd, &st) == 0;
+    if (fd >= 0) {
+        fs.close(fd);
+    }
+    const bool ok = regular && st.st_size <= maxFileBytes_;
     if (ok) {
         refused_.erase(source);
     } else if (refused_.insert(source).second) {
         std::fprintf(
             stderr, "sanpo: the sound %s stays silent: %s\n", qUtf8Printable(source),
-            file.isFile()
-                ? qPrintable(
-                      QStringLiteral("larger than %1 MiB").arg(maxFileBytes_ / (1024 * 1024)))
-                : "not a regular file");
+            regular ? qPrintable(
+                          QStringLiteral("larger than %1 MiB").arg(maxFileBytes_ / (1024 * 1024)))
+                    : "not a regular file");
     }
     return ok;
 }
