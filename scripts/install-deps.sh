@@ -9,6 +9,8 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
   qt6-l10n-tools libgl-dev libxcb1-dev libxcb-shape0-dev
+  # feed downloads unpack gzip themselves
+  zlib1g-dev
   # Qt's sound effects need a backend plugin at run time
   qml6-module-qtmultimedia libqt6multimediawidgets6
   # the balloon's Japanese Mincho face
@@ -26,8 +28,9 @@ packages=(
   picom
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
-  # the installed desktop entry is checked with desktop-file-validate
-  desktop-file-utils
+  # the installed desktop entry is checked with desktop-file-validate, the
+  # autostart entry also launched with gio
+  desktop-file-utils libglib2.0-bin
   # the tray icon is tried under a real tray, made way for by a fullscreen terminal
   tint2
   # the Debian package: built by cpack, its libraries found, its metadata checked

@@ -7,8 +7,33 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
-EndlessHttpServer::EndlessHttpServer() {
+namespace {
+
+// What the connection starts with, and what then repeats for ever.
+std::pair<std::string, std::string> answerOf(EndlessHttpServer::Shape shape) {
+    const std::string status = "HTTP/1.1 200 OK\r\n";
+    switch (shape) {
+    case EndlessHttpServer::Shape::HeaderLines: {
+        std::string lines;
+        for (int i = 0; i < 1000; ++i) {
+            lines += "X-Again: " + std::string(50, 'v') + "\r\n";
+        }
+        return {status, lines};
+    }
+    case EndlessHttpServer::Shape::HeaderLine:
+        return {status + "X-Long: ", std::string(0x10000, 'v')};
+    case EndlessHttpServer::Shape::Body:
+        break;
+    }
+    return {status + "Transfer-Encoding: chunked\r\n\r\n",
+            "10000\r\n" + std::string(0x10000, 'x') + "\r\n"};
+}
+
+} // namespace
+
+EndlessHttpServer::EndlessHttpServer(Shape shape) : shape_(shape) {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -32,7 +57,7 @@ QString EndlessHttpServer::url() const {
 }
 
 void EndlessHttpServer::serve() {
-    const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+    const auto [head, chunk] = answerOf(shape_);
     while (!stop_) {
         pollfd waiting{listener_, POLLIN, 0};
         if (::poll(&waiting, 1, 50) <= 0) {
@@ -44,7 +69,6 @@ void EndlessHttpServer::serve() {
         }
         char request[4096];
         [[maybe_unused]] const ssize_t got = ::recv(client, request, sizeof request, 0);
-        const std::string head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
         bool open = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
         while (open && !stop_) {
             pollfd writable{client, POLLOUT, 0};

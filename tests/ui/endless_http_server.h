@@ -5,12 +5,18 @@
 #include <atomic>
 #include <thread>
 
-// A hostile HTTP server on 127.0.0.1 for tests: every connection gets a
-// chunked body that never ends, written from a thread of its own as fast as
-// the client takes it. Counts what it has written.
+// A hostile HTTP server on 127.0.0.1 for tests: every connection gets an
+// answer that never ends, written from a thread of its own as fast as the
+// client takes it. Counts what it has written.
 class EndlessHttpServer {
 public:
-    EndlessHttpServer();
+    enum class Shape {
+        Body,        // a status line, headers, then a chunked body without end
+        HeaderLines, // a status line, then header lines without end
+        HeaderLine,  // a status line, then one header line without end
+    };
+
+    explicit EndlessHttpServer(Shape shape = Shape::Body);
     ~EndlessHttpServer();
     EndlessHttpServer(const EndlessHttpServer&) = delete;
     EndlessHttpServer& operator=(const EndlessHttpServer&) = delete;
@@ -22,6 +28,7 @@ public:
 private:
     void serve();
 
+    Shape shape_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<long long> sent_{0};

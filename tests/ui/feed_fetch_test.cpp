@@ -10,13 +10,18 @@
 #include "tests/ui/wait_until.h"
 #include "ui/process/qt_platform.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -68,6 +73,81 @@ TEST_F(Fetch, SuccessErrorStatusAndRedirect) {
     EXPECT_TRUE(server.requestHeads.first().contains(u"User-Agent: sanpo/", Qt::CaseInsensitive));
 }
 
+TEST_F(Fetch, EveryWayABodyIsFramedOrSentOnIsRead) {
+    const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    server.route("/chunked", {head + "Transfer-Encoding: chunked\r\n\r\n"
+                                     "4;ext=1\r\nfeed\r\n1B\r\n in pieces, with a trailer.\r\n"
+                                     "0\r\nX-Trailer: yes\r\n\r\n"});
+    server.route("/interim", {"HTTP/1.1 100 Continue\r\n\r\n" +
+                              LocalHttpServer::response(200, "after the interim answer")});
+    server.route("/relative", {LocalHttpServer::response(301, {}, {"Location: chunked"})});
+    // zlib's own stream, and the bare deflate some servers send.
+    const QByteArray zlibStream = qCompress(QByteArray("deflated"), 9).sliced(4);
+    const QByteArray bare = zlibStream.sliced(2, zlibStream.size() - 6);
+    server.route("/zlib",
+                 {LocalHttpServer::response(200, zlibStream, {"Content-Encoding: deflate"})});
+    server.route("/bare", {LocalHttpServer::response(200, bare, {"Content-Encoding: deflate"})});
+    EXPECT_EQ(get("/chunked")->body, "feed in pieces, with a trailer.");
+    EXPECT_EQ(get("/interim")->body, "after the interim answer");
+    EXPECT_EQ(get("/relative")->body, "feed in pieces, with a trailer.");
+    EXPECT_EQ(get("/zlib")->body, "deflated");
+    EXPECT_EQ(get("/bare")->body, "deflated");
+
+    // Cut short, or sent round in circles: no document.
+    server.route("/short", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten.."});
+    server.route("/unfinished", {head + "Transfer-Encoding: chunked\r\n\r\n4\r\nfeed\r\n"});
+    server.route("/loop", {LocalHttpServer::response(302, {}, {"Location: /loop"})});
+    server.route("/ftp", {LocalHttpServer::response(302, {}, {"Location: ftp://127.0.0.1/x"})});
+    for (const char* path : {"/short", "/unfinished", "/loop", "/ftp"}) {
+        const auto r = get(QString::fromLatin1(path));
+        EXPECT_FALSE(r->ok) << path;
+        EXPECT_TRUE(r->body.isEmpty()) << path;
+    }
+    const auto loops = std::count_if(server.requestHeads.begin(), server.requestHeads.end(),
+                                     [](const QString& h) { return h.startsWith(u"GET /loop "); });
+    EXPECT_EQ(loops, 11) << "the first request and ten redirects";
+}
+
+// A server with a certificate from an authority of the tests' own, which
+// the downloads are told to trust while it runs.
+class SecureFetch : public Fetch {
+protected:
+    void SetUp() override {
+        original = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = original;
+        trusting.addCaCertificates(QSslCertificate::fromData(fixture("test_authority.pem")));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    void TearDown() override { QSslConfiguration::setDefaultConfiguration(original); }
+
+    static QSslConfiguration serverSide() {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(fixture("test_server.pem")));
+        tls.setPrivateKey(QSslKey(fixture("test_server.key"), QSsl::Ec));
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        return tls;
+    }
+
+    QSslConfiguration original;
+};
+
+TEST_F(SecureFetch, HttpsIsReadAndNeverLeftForHttp) {
+    LocalHttpServer secure(serverSide());
+    secure.route("/feed", {LocalHttpServer::response(200, "over TLS")});
+    secure.route("/down",
+                 {LocalHttpServer::response(302, {}, {"Location: " + server.url("/x").toUtf8()})});
+    server.route("/x", {LocalHttpServer::response(200, "in the clear")});
+    QtPlatform platform;
+    const auto feed = get(platform, secure.url("/feed"));
+    EXPECT_TRUE(feed->ok) << qPrintable(feed->error);
+    EXPECT_EQ(feed->body, "over TLS");
+    EXPECT_FALSE(get(platform, secure.url("/down"))->ok);
+
+    // A certificate nobody vouches for is no secure server.
+    QSslConfiguration::setDefaultConfiguration(original);
+    EXPECT_FALSE(get(platform, secure.url("/feed"))->ok);
+}
+
 TEST_F(Fetch, GzipIsUnpackedButNeverPastTheCap) {
     server.route("/gz", {LocalHttpServer::response(200, fixture("feed.xml.gz"),
                                                    {"Content-Encoding: gzip"})});
@@ -110,6 +190,30 @@ TEST_F(Fetch, AnEndlessBodyIsReadNoFasterThanItIsTaken) {
     // The cap, the read buffer and the sockets' own buffers; not the
     // hundreds of megabytes loopback delivers in that moment.
     EXPECT_LT(endless.sent(), 32LL * 1024 * 1024);
+}
+
+// A server that sends headers for ever, in many lines or in one: the
+// download ends (a time-out far beyond the test's guard would fail it), and
+// the other feeds of the same update are read all the same.
+TEST_F(Fetch, EndlessHeadersHoldNothingBack) {
+    server.route("/good", {LocalHttpServer::response(200, rss("good"))});
+    for (const auto shape :
+         {EndlessHttpServer::Shape::HeaderLines, EndlessHttpServer::Shape::HeaderLine}) {
+        EndlessHttpServer endless(shape);
+        QTemporaryDir dir;
+        QtPlatform platform(QtPlatform::FetchLimits{120000, 1024 * 1024});
+        Mascot m(platform, QDir(dir.path()));
+        setStoredDefaults(m.st, platform.screenSize());
+        m.st.feedName[1] = QStringLiteral("endless");
+        m.st.feedUrl[1] = endless.url();
+        m.st.feedName[2] = QStringLiteral("good");
+        m.st.feedUrl[2] = server.url("/good");
+        bool done = false;
+        startFeedRun(m, [&done](Mascot&) { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; }, 30000));
+        EXPECT_EQ(m.st.articleTitle[1], u"good");
+        EXPECT_EQ(m.st.articleTitle[2], QString());
+    }
 }
 
 TEST_F(Fetch, SilentServersTimeOutAndRefusedConnectionsFail) {

@@ -1,11 +1,24 @@
 #include "tests/ui/local_http_server.h"
 
+#include <QSslServer>
+
 #include <memory>
 
-LocalHttpServer::LocalHttpServer() {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+LocalHttpServer::LocalHttpServer() : server_(std::make_unique<QTcpServer>()) {
+    listen();
+}
+
+LocalHttpServer::LocalHttpServer(const QSslConfiguration& tls) : secure_(true) {
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(tls);
+    server_ = std::move(server);
+    listen();
+}
+
+void LocalHttpServer::listen() {
+    server_->listen(QHostAddress::LocalHost, 0);
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
+        while (QTcpSocket* socket = server_->nextPendingConnection()) {
             auto buffer = std::make_shared<QByteArray>();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
                 *buffer += socket->readAll();
@@ -20,7 +33,10 @@ LocalHttpServer::LocalHttpServer() {
 }
 
 QString LocalHttpServer::url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(secure_ ? u"https" : u"http")
+        .arg(server_->serverPort())
+        .arg(path);
 }
 
 QByteArray LocalHttpServer::response(int status, const QByteArray& body, QList<QByteArray> headers,

@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QHash>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A small HTTP server on 127.0.0.1 for tests: each path answers with a
@@ -22,6 +24,8 @@ public:
     };
 
     LocalHttpServer();
+    // Serves over TLS with `tls` (its certificate and key) instead.
+    explicit LocalHttpServer(const QSslConfiguration& tls);
 
     // Returns the address of `path` on this server.
     [[nodiscard]] QString url(const QString& path) const;
@@ -40,7 +44,10 @@ public:
 private:
     void serve(QTcpSocket* socket, const QByteArray& buffer);
 
-    QTcpServer server_;
+    void listen();
+
+    std::unique_ptr<QTcpServer> server_;
+    bool secure_ = false;
     QHash<QString, Route> routes_;
     std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> held_;
 };

@@ -1,12 +1,12 @@
 #include "ui/process/qt_platform.h"
 
 #include "core/monitors.h"
+#include "ui/network/http_download.h"
 #include "ui/sound/effect_channel.h"
 #include "ui/sound/sound_player.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -17,17 +17,8 @@
 
 namespace {
 
-constexpr int kMaxRedirects = 10;
 // What the mascot assumes while no monitor is connected.
 constexpr QRect kNoScreen(0, 0, 1280, 800);
-constexpr qint64 kReadBufferBytes = 256 * 1024;
-
-// What one download has gathered so far.
-struct Transfer {
-    QByteArray body;
-    bool tooLong = false;
-    bool timedOut = false;
-};
 
 Platform::FetchResult failure(QString reason) {
     return {false, {}, std::move(reason)};
@@ -37,7 +28,8 @@ Platform::FetchResult failure(QString reason) {
 
 QtPlatform::QtPlatform() : QtPlatform(FetchLimits{}) {}
 QtPlatform::QtPlatform(FetchLimits limits)
-    : limits_(limits), sounds_(std::make_unique<SoundPlayer>(&EffectChannel::make)) {}
+    : limits_(limits), sounds_(std::make_unique<SoundPlayer>(&EffectChannel::make)),
+      downloads_(std::make_unique<QObject>()) {}
 QtPlatform::~QtPlatform() = default;
 
 QDateTime QtPlatform::now() const {
@@ -116,71 +108,10 @@ void QtPlatform::fetch(const QString& url, FetchDone answer) {
         });
         return;
     }
-    QNetworkRequest request(address);
-    // Redirects follow Qt's default policy, which never leaves https for
-    // http; gzip and deflate are asked for and unpacked by Qt itself.
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    request.setTransferTimeout(limits_.timeoutMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("sanpo/0.1 (desktop mascot; feed reader)"));
-    QNetworkReply* reply = network_.get(request);
-    // Qt's network thread would otherwise read the socket as fast as it
-    // delivers and queue it all for this thread: a server at loopback speed
-    // outruns the cap below by gigabytes. Bounded, it waits for each read.
-    reply->setReadBufferSize(kReadBufferBytes);
-
-    const qint64 maxBytes = limits_.maxBodyBytes;
-    auto transfer = std::make_shared<Transfer>();
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply, transfer] {
-        transfer->timedOut = true;
-        reply->abort();
-    });
-    deadline->start(limits_.timeoutMs);
-
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer, maxBytes] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool redirect = status >= 300 && status < 400;
-        if (!redirect && length.isValid() && length.toLongLong() > maxBytes) {
-            transfer->tooLong = true;
-            reply->abort();
-        }
-    });
-    // The body is taken as it comes, so an endless or over-long one (or a
-    // small gzip that unpacks to a huge one) never grows past the cap.
-    const auto take = [reply, transfer, maxBytes] {
-        if (transfer->tooLong) {
-            return;
-        }
-        transfer->body += reply->read(maxBytes - transfer->body.size() + 1);
-        if (transfer->body.size() > maxBytes) {
-            transfer->tooLong = true;
-            transfer->body.clear();
-            reply->abort();
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-    QObject::connect(
-        reply, &QNetworkReply::finished, reply, [reply, transfer, take, done = std::move(done)] {
-            reply->deleteLater();
-            if (reply->error() == QNetworkReply::NoError) {
-                take();
-            }
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (transfer->tooLong) {
-                done(failure(QStringLiteral("the document is too long")));
-            } else if (transfer->timedOut) {
-                done(failure(QStringLiteral("the server took too long")));
-            } else if (reply->error() != QNetworkReply::NoError) {
-                done(failure(reply->errorString()));
-            } else if (status < 200 || status >= 300) {
-                done(failure(QStringLiteral("HTTP status %1").arg(status)));
-            } else {
-                done({true, std::move(transfer->body), {}});
-            }
-        });
+    HttpDownload::Limits limits;
+    limits.timeoutMs = limits_.timeoutMs;
+    limits.maxBodyBytes = limits_.maxBodyBytes;
+    HttpDownload::start(address, limits, std::move(done), downloads_.get());
 }
 
 void QtPlatform::warn(const QString& line) {

@@ -2,7 +2,7 @@
 
 #include "core/platform.h"
 
-#include <QNetworkAccessManager>
+#include <QObject>
 
 #include <functional>
 #include <memory>
@@ -11,7 +11,7 @@
 class SoundPlayer;
 
 // The platform port on a real desktop: Qt's clock, screen, sound, processes
-// and network.
+// and network (ui/network/http_download.h).
 class QtPlatform : public Platform {
 public:
     // Bounds of one feed download.
@@ -54,5 +54,5 @@ private:
     std::function<void()> onAnswered_;
     bool quitAsked_ = false;
     std::unique_ptr<SoundPlayer> sounds_;
-    QNetworkAccessManager network_;
+    std::unique_ptr<QObject> downloads_; // the downloads under way, ended with it
 };
