@@ -1,13 +1,14 @@
 """Memory and wake-up lateness of the whole program while feed servers send
-bodies that never end, at loopback speed.
+answers that never end, at loopback speed.
 
-The program starts on a fresh Xvfb with three feeds registered: an endless
-chunked body, an endless body without a length, and an endless gzip stream
-(three runs, the worst reported).
-The update at start-up fetches all three together; each download must give up
-at the size cap. Reported: the peak resident memory (VmHWM) of the process
-once all three have given up, next to a run without feeds, and the worst
-lateness of the tick timer while the bodies were streaming.
+The program starts on a fresh Xvfb with five feeds registered: an endless
+chunked body, an endless body without a length, an endless gzip stream,
+header lines without end and one header line without end (three runs, the
+worst reported).
+The update at start-up fetches all five together; each download must give up
+at its cap. Reported: the peak resident memory (VmHWM) of the process once
+all five have given up, next to a run without feeds, and the worst lateness
+of the tick timer while the answers were streaming.
 """
 
 import os
@@ -43,7 +44,7 @@ def run(sanpo, server, settle):
         started = time.monotonic()
         time.sleep(settle)
         if server:
-            # Until the three bodies have been given up on, the server keeps
+            # Until every answer has been given up on, the server keeps
             # sending; once they have, it sends nothing more.
             last = -1
             while time.monotonic() - started < 60 and server.sent != last:
@@ -78,7 +79,7 @@ def main():
     sent = runs[0][2]
     print("\n%-34s %12s %12s" % ("run", "peak RSS MB", "late ms"))
     print("%-34s %12.1f %12s" % ("no feeds", quiet, quiet_late or "< 6"))
-    print("%-34s %12.1f %12s" % ("3 endless feeds, worst of %d" % RUNS, peak, late or "< 6"))
+    print("%-34s %12.1f %12s" % ("%d endless feeds, worst of %d" % (len(EndlessFeedServer.KINDS), RUNS), peak, late or "< 6"))
     print("endless feeds: peak memory per run %s MB (target < 100); sent before the first "
           "run gave up: %s" % (", ".join("%.1f" % r[0] for r in runs),
                                ", ".join("%s %.1f MB" % (k, v / 1e6)

@@ -61,11 +61,12 @@ def screenshot(path):
 class Sanpo:
     """The program running in its own temporary working directory."""
 
-    def __init__(self, binary, workdir=None, env=None, args=()):
+    def __init__(self, binary, workdir=None, env=None, args=(), user=None):
         """`env` adds to this process's environment; a value of None removes
-        that variable."""
+        that variable. `user` runs it as another user (the test being root)."""
         self.binary = binary
         self.args = list(args)
+        self.user = user
         self.owndir = workdir is None
         self.workdir = workdir or tempfile.mkdtemp(prefix="sanpo-e2e-")
         self.env = dict(os.environ)
@@ -83,7 +84,8 @@ class Sanpo:
 
     def start(self):
         self.proc = subprocess.Popen([self.binary, *self.args], cwd=self.workdir, env=self.env,
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                     user=self.user)
         # Read as it comes, so a full pipe never stalls the program and a test
         # can wait for a line while it runs.
         self.lines = []
@@ -438,13 +440,15 @@ class FeedServer:
 
 
 class EndlessFeedServer:
-    """A hostile feed server on 127.0.0.1: every answer is a body that never
-    ends, sent as fast as the connection takes it. The path names the kind:
-    /chunked (chunked transfer coding), /close (no length: the body would end
-    with the connection) or /gzip (an endless gzip stream, chunked). `sent`
-    counts the body bytes written, over all answers, `sent_by_kind` per kind."""
+    """A hostile feed server on 127.0.0.1: every answer never ends, sent as
+    fast as the connection takes it. The path names the kind: /chunked
+    (chunked transfer coding), /close (no length: the body would end with the
+    connection), /gzip (an endless gzip stream, chunked), /headers (header
+    lines without end) or /header-line (one header line without end). `sent`
+    counts the bytes written after the status line, over all answers,
+    `sent_by_kind` per kind."""
 
-    KINDS = ("chunked", "close", "gzip")
+    KINDS = ("chunked", "close", "gzip", "headers", "header-line")
 
     def __init__(self):
         import socketserver
@@ -464,6 +468,16 @@ class EndlessFeedServer:
                             return
                         data += more
                     kind = data.split(b" ")[1].decode().strip("/")
+                    if kind in ("headers", "header-line"):
+                        self.request.sendall(b"HTTP/1.1 200 OK\r\n")
+                        more = (b"X-Again: " + b"v" * 50 + b"\r\n") * 1000
+                        if kind == "header-line":
+                            self.request.sendall(b"X-Long: ")
+                            more = b"v" * 65536
+                        while True:
+                            self.request.sendall(more)
+                            server.sent += len(more)
+                            server.sent_by_kind[kind] += len(more)
                     head = b"HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\n"
                     if kind == "close":
                         head += b"Connection: close\r\n\r\n"

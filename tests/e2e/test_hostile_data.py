@@ -1,14 +1,18 @@
 """Hand-made and hostile data files with the real program: absurd texts,
-another encoding, a full disk and a folder that takes no new file."""
+another encoding, a full disk and a folder that takes no new file, where a
+failed save must be said and never passed off as success, and a pipe in the
+place of the record of articles."""
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from sanpo_e2e import DATA_FILE, PrivateDisplay, Sanpo, balloon, fail  # noqa: E402
+from sanpo_e2e import DATA_FILE, PrivateDisplay, Sanpo, balloon, fail, wait_for  # noqa: E402
 
 
 def data_file(name, titles=(), talk_interval=b" 5 ", encoding="cp932"):
@@ -78,6 +82,70 @@ def mounted(options):
     return where if done.returncode == 0 else None
 
 
+def quit_refused_then_forced(binary, where, what):
+    """Where the save fails: Esc is held back with one line on standard
+    error, a second Esc ends with status 1; SIGTERM ends at once with one
+    line and status 1."""
+    app = Sanpo(binary, workdir=where).start()
+    try:
+        app.window(timeout=15)
+        balloon(app, timeout=15)
+        app.press_escape()
+        wait_for(lambda: "could not save" in app.output(), 10, "the failed save on stderr")
+        time.sleep(1)
+        if app.proc.poll() is not None:
+            fail("%s: Esc ended the program though nothing could be saved" % what)
+        app.press_escape()
+        code = app.wait_exit(timeout=10)
+        if code != 1 or app.output().count("could not save") != 1:
+            fail("%s: the second Esc ended with %d, saying:\n%s" % (what, code, app.output()))
+    finally:
+        app.stop()
+    app = Sanpo(binary, workdir=where).start()
+    try:
+        app.window(timeout=15)
+        balloon(app, timeout=15)
+        app.proc.send_signal(signal.SIGTERM)
+        code = app.wait_exit(timeout=10)
+        if code != 1 or app.output().count("could not save") != 1:
+            fail("%s: SIGTERM ended with %d, saying:\n%s" % (what, code, app.output()))
+    finally:
+        app.stop()
+    print("%s: a failed save holds Esc back once, ends with 1, says so once" % what)
+
+
+def pipe_for_the_record(binary):
+    """A pipe named jouhou.seen in a folder the program cannot write (its
+    data file can be): a save that fell back to writing into the pipe would
+    wait for a reader for ever, and quitting would never end."""
+    if os.getuid() != 0:
+        print("skipped a pipe for the record: the test needs root to run the program as nobody")
+        return
+    where = tempfile.mkdtemp(prefix="sanpo-e2e-")
+    try:
+        with open(os.path.join(where, DATA_FILE), "wb") as f:
+            f.write(data_file("太郎", talk_interval=b"   7"))
+        os.chmod(os.path.join(where, DATA_FILE), 0o666)
+        os.mkfifo(os.path.join(where, "jouhou.seen"))
+        os.chmod(os.path.join(where, "jouhou.seen"), 0o666)  # whatever the umask
+        os.chmod(where, 0o755)
+        app = Sanpo(binary, workdir=where, user="nobody", env={"XDG_RUNTIME_DIR": None}).start()
+        try:
+            app.window(timeout=15)
+            balloon(app, timeout=15)
+            app.press_escape()
+            if app.wait_exit(timeout=10) != 0:
+                fail("beside a pipe named jouhou.seen the program ended badly:\n" + app.output())
+        finally:
+            app.stop()
+        saved = lines_of(open(os.path.join(where, DATA_FILE), "rb").read())
+        if saved[7] != b" 7 ":
+            fail("beside a pipe named jouhou.seen the data file was not saved")
+        print("a pipe named jouhou.seen in a folder it cannot write: saved and ended")
+    finally:
+        shutil.rmtree(where, ignore_errors=True)
+
+
 def small_folders(binary):
     # A hand-spaced number ("   7") makes a complete file that a save changes.
     edited = data_file("太郎", talk_interval=b"   7")
@@ -101,15 +169,15 @@ def small_folders(binary):
             print("%s: saved in place" % what)
 
             # A damaged file there cannot be kept beside the new one: it
-            # stays as it was, whole.
+            # stays as it was, whole, and the failed save is never passed
+            # off as success.
             damaged = edited[:2000]
             with open(os.path.join(where, DATA_FILE), "wb") as f:
                 f.write(damaged)
             if fill:
                 subprocess.run(["dd", "if=/dev/zero", "of=" + os.path.join(where, "filler2"),
                                 "bs=4k"], capture_output=True)
-            if run_and_quit(binary, where) != 0:
-                fail("the program did not end cleanly on %s" % what)
+            quit_refused_then_forced(binary, where, what)
             if open(os.path.join(where, DATA_FILE), "rb").read() != damaged:
                 fail("%s: the damaged file was replaced without a copy" % what)
             print("%s: a damaged file stays whole" % what)
@@ -124,6 +192,7 @@ def main():
         absurd_texts(binary)
         other_encoding(binary)
         small_folders(binary)
+        pipe_for_the_record(binary)
 
 
 if __name__ == "__main__":
