@@ -226,10 +226,13 @@ TEST_F(StartupTest, AQuitWhoseSaveFailsIsHeldBackOnceAndSaidInTheCharactersWords
     QFile::remove(path(kDataFileName));
     ASSERT_TRUE(QDir(dir.path()).mkdir(kDataFileName));
 
+    Hanasu(m, QStringLiteral("言いかけたこと。"), 0, 0, QString(), 0, 0);
     Form_KeyDown(m, kKeyEscape, 0);
     EXPECT_EQ(platform.quits, 0) << "what the mascot has would be lost unseen";
+    // Said in a balloon of its own: what stood there before would push it
+    // out of sight.
     const QString said = m.HanasuBox.HanasuNaiyo.caption;
-    EXPECT_TRUE(said.contains(saveFailureLine(5, SaveTrouble::CannotWrite))) << qPrintable(said);
+    EXPECT_TRUE(said.startsWith(saveFailureLine(5, SaveTrouble::CannotWrite))) << qPrintable(said);
     EXPECT_TRUE(said.contains(quitAgainLine(5))) << qPrintable(said);
     ASSERT_EQ(platform.warnings.size(), 1);
     EXPECT_TRUE(platform.warnings[0].contains(path(kDataFileName)));

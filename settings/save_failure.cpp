@@ -83,6 +83,9 @@ QString quitAgainLine(int charIndex) {
 }
 
 void HozonShippai(Mascot& m, int error) {
+    // The balloon to itself: lines said before would push this one out of
+    // sight.
+    HanasuKesu(m);
     say(m, saveFailureLine(m.st.charIndex, saveTroubleOf(error)));
     if (!m.saveFailureTold) {
         m.saveFailureTold = true;
