@@ -29,3 +29,28 @@ public:
     virtual int rename(const QByteArray& from, const QByteArray& to);
     virtual int unlink(const QByteArray& path);
 };
+
+// An open descriptor, closed through its FileOps when it goes out of scope.
+class FileHandle {
+public:
+    FileHandle(FileOps& fs, int fd) : fs_(fs), fd_(fd) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (fd_ >= 0) {
+            fs_.close(fd_);
+        }
+    }
+    [[nodiscard]] bool valid() const { return fd_ >= 0; }
+    [[nodiscard]] int get() const { return fd_; }
+    // Closes now; a failed close can mean the data never reached the disk.
+    int close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fs_.close(fd);
+    }
+
+private:
+    FileOps& fs_;
+    int fd_;
+};

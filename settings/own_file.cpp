@@ -9,27 +9,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace {
-
-// Closes a descriptor when it goes out of scope.
-class Closer {
-public:
-    Closer(FileOps& fs, int fd) : fs_(fs), fd_(fd) {}
-    Closer(const Closer&) = delete;
-    Closer& operator=(const Closer&) = delete;
-    ~Closer() {
-        if (fd_ >= 0) {
-            fs_.close(fd_);
-        }
-    }
-
-private:
-    FileOps& fs_;
-    int fd_;
-};
-
-} // namespace
-
 int openOwnFile(FileOps& fs, const QByteArray& path, int flags, Links links) {
     // Looked at first, so that a device is not even opened (opening some
     // has effects); looked at again once open, as the name may have changed.
@@ -67,7 +46,7 @@ std::optional<QByteArray> readOwnFile(const QString& path, qint64 maxBytes, Link
     if (fd < 0) {
         return std::nullopt;
     }
-    const Closer closer(fs, fd);
+    const FileHandle open(fs, fd);
     QByteArray out;
     qint64 have = 0;
     while (have < maxBytes) {

@@ -10,32 +10,10 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
-#include <utility>
 
 namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
-
-// An open descriptor that is closed when it goes out of scope.
-class Fd {
-public:
-    Fd(FileOps& fs, int fd) : fs_(fs), fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) {
-            fs_.close(fd_);
-        }
-    }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
-    [[nodiscard]] int get() const { return fd_; }
-    // Closes now; a failed close can mean the data never reached the disk.
-    int close() { return fs_.close(std::exchange(fd_, -1)); }
-
-private:
-    FileOps& fs_;
-    int fd_;
-};
 
 bool noRoom(int error) {
     return error == ENOSPC || error == EDQUOT;
@@ -89,7 +67,7 @@ QString followLinks(const QString& path) {
 // Makes a rename in `folder` durable. A folder that cannot be opened or
 // synced (some file systems cannot) is taken as synced.
 bool syncFolder(FileOps& fs, const QByteArray& folder) {
-    Fd dir(fs, fs.open(folder, O_RDONLY | O_DIRECTORY));
+    FileHandle dir(fs, fs.open(folder, O_RDONLY | O_DIRECTORY));
     if (!dir.valid()) {
         return true;
     }
@@ -102,8 +80,8 @@ bool copyPrefix(FileOps& fs, const QByteArray& from, const QByteArray& to, qint6
     fs.unlink(part); // left by a run that ended mid-copy
     bool ok = false;
     {
-        Fd out(fs, createOwnFile(fs, part, mode));
-        Fd in(fs, openOwnFile(fs, from, O_RDONLY, Links::Refused));
+        FileHandle out(fs, createOwnFile(fs, part, mode));
+        FileHandle in(fs, openOwnFile(fs, from, O_RDONLY, Links::Refused));
         ok = out.valid() && in.valid();
         QByteArray chunk;
         for (qint64 offset = 0; ok && offset < limit;) {
@@ -180,7 +158,7 @@ bool keepBeside(FileOps& fs, const QByteArray& path, const struct stat& original
 // lies beyond the old end before touching the old bytes, so that a crash
 // leaves the old or the new content at the front of the file.
 bool overwriteInPlace(FileOps& fs, const QByteArray& path, const QByteArray& bytes) {
-    Fd fd(fs, openOwnFile(fs, path, O_RDWR, Links::Refused));
+    FileHandle fd(fs, openOwnFile(fs, path, O_RDWR, Links::Refused));
     struct stat st {};
     if (!fd.valid() || fs.fstat(fd.get(), &st) != 0) {
         return false;
@@ -273,7 +251,7 @@ ReplaceOutcome replaceFileSafely(FileOps& fs, const QString& requested, const QB
     const mode_t mode = exists ? (original.st_mode & 07777) | S_IRUSR | S_IWUSR : 0666;
     const QByteArray temp = path + ".new";
     fs.unlink(temp); // left by a run that ended mid-save
-    Fd out(fs, createOwnFile(fs, temp, mode));
+    FileHandle out(fs, createOwnFile(fs, temp, mode));
     if (!out.valid()) {
         return inPlace(errno);
     }

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,19 +24,21 @@ void require(bool condition) {
     }
 }
 
-// The stored fields, listed here on their own so that the check does not
-// lean on the loader's own field table.
-std::vector<const QString*> storedTexts(const MascotState& st) {
-    std::vector<const QString*> out{&st.masterName, &st.browserPath, &st.alarmTime,
-                                    &st.lastFetchText};
+// The stored texts with the most characters each keeps, listed here on
+// their own so that the check does not lean on the loader's own field table.
+std::vector<std::pair<const QString*, qsizetype>> storedTexts(const MascotState& st) {
+    std::vector<std::pair<const QString*, qsizetype>> out{{&st.masterName, kMaxTypedText},
+                                                          {&st.browserPath, kMaxTypedText},
+                                                          {&st.alarmTime, kMaxFetchedText},
+                                                          {&st.lastFetchText, kMaxFetchedText}};
     for (int i = 1; i <= kFeedSlots; ++i) {
-        out.push_back(&st.feedName[i]);
-        out.push_back(&st.feedUrl[i]);
+        out.emplace_back(&st.feedName[i], kMaxTypedText);
+        out.emplace_back(&st.feedUrl[i], kMaxTypedText);
     }
     for (int i = 1; i <= kArticleSlots; ++i) {
-        out.push_back(&st.articleTitle[i]);
-        out.push_back(&st.articleLink[i]);
-        out.push_back(&st.articleFeedUrl[i]);
+        out.emplace_back(&st.articleTitle[i], kMaxFetchedText);
+        out.emplace_back(&st.articleLink[i], kMaxFetchedText);
+        out.emplace_back(&st.articleFeedUrl[i], kMaxTypedText);
     }
     return out;
 }
@@ -51,17 +54,18 @@ std::vector<int> storedNumbers(const MascotState& st) {
     return out;
 }
 
-// A text as the file can hold it: one line, in code page 932. A carriage
-// return inside a line is written as a space, and what the code page lacks
-// (a byte that did not decode reads as U+FFFD) as the code page writes it.
-QString asWritten(const QString& text) {
+// A text as the file can hold it: one line, in code page 932, at most
+// `limit` characters once written. A carriage return inside a line is
+// written as a space, and what the code page lacks (a byte that did not
+// decode reads as U+FFFD) as the code page writes it.
+QString asWritten(const QString& text, qsizetype limit) {
     QString out = text;
     for (QChar& c : out) {
         if (c == u'\r') {
             c = u' ';
         }
     }
-    return decodeCp932(encodeCp932(out));
+    return decodeCp932(encodeCp932(out)).left(limit);
 }
 
 struct Loaded {
@@ -104,10 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(storedNumbers(second.st) == storedNumbers(first.st));
-    const std::vector<const QString*> before = storedTexts(first.st);
-    const std::vector<const QString*> after = storedTexts(second.st);
+    const auto before = storedTexts(first.st);
+    const auto after = storedTexts(second.st);
     for (std::size_t i = 0; i < before.size(); ++i) {
-        require(*after[i] == asWritten(*before[i]));
+        require(*after[i].first == asWritten(*before[i].first, before[i].second));
     }
 
     // Saved again: the file does not drift from one run to the next.

@@ -89,6 +89,8 @@ QString entryValue(const QByteArray& text, const QByteArray& key) {
 
 // Undoes a string value's escapes (\s \n \t \r \\).
 QString unescapeValue(const QString& value) {
+    constexpr QStringView kEscaped = u"sntr";
+    constexpr QStringView kMeant = u" \n\t\r";
     QString out;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] != u'\\' || i + 1 == value.size()) {
@@ -96,22 +98,8 @@ QString unescapeValue(const QString& value) {
             continue;
         }
         const QChar next = value[++i];
-        switch (next.unicode()) {
-        case u's':
-            out += u' ';
-            break;
-        case u'n':
-            out += u'\n';
-            break;
-        case u't':
-            out += u'\t';
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        default:
-            out += next;
-        }
+        const qsizetype k = kEscaped.indexOf(next);
+        out += k >= 0 ? kMeant[k] : next;
     }
     return out;
 }

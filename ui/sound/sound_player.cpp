@@ -21,12 +21,10 @@ bool SoundPlayer::affordable(const QString& source) {
     // Asked at every play: the user may replace the file while the mascot
     // runs. Opened the program's one way, so a pipe put there never holds it.
     FileOps fs;
-    const int fd = openOwnFile(fs, QFile::encodeName(source), O_RDONLY, Links::Followed);
+    const FileHandle file(fs,
+                          openOwnFile(fs, QFile::encodeName(source), O_RDONLY, Links::Followed));
     struct stat st {};
-    const bool regular = fd >= 0 && fs.fstat(fd, &st) == 0;
-    if (fd >= 0) {
-        fs.close(fd);
-    }
+    const bool regular = file.valid() && fs.fstat(file.get(), &st) == 0;
     const bool ok = regular && st.st_size <= maxFileBytes_;
     if (ok) {
         refused_.erase(source);
