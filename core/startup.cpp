@@ -67,11 +67,13 @@ void Phase5_FirstRunSetup(Mascot& m) {
 }
 
 void Phase96_IntroductionDone(Mascot& m) {
-    JouhouHozon(m);
     m.st.stepTicks = 0;
     m.st.legActive = 0;
     m.st.panelMode = PanelMode::None;
     HanasuKesu(m);
+    // Saved once the introduction's balloon is gone, so that a failure said
+    // now stays in view.
+    JouhouHozon(m);
     m.st.phase = Phase::Running;
 }
 

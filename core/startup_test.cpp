@@ -245,6 +245,17 @@ TEST_F(StartupTest, AQuitWhoseSaveFailsIsHeldBackOnceAndSaidInTheCharactersWords
     EXPECT_EQ(platform.warnings.size(), 1) << "one line on standard error for one failure";
 }
 
+TEST_F(StartupTest, ASaveThatFailsAtTheEndOfTheIntroductionIsSaidAndStaysInView) {
+    Phase5_FirstRunSetup(m);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kDataFileName));
+    m.st.phase = Phase::IntroductionDone;
+    Timer1_Timer(m);
+    EXPECT_EQ(m.st.phase, Phase::Running);
+    EXPECT_EQ(m.st.balloonShown, 1);
+    EXPECT_EQ(m.HanasuBox.HanasuNaiyo.caption,
+              saveFailureLine(m.st.charIndex, SaveTrouble::CannotWrite));
+}
+
 TEST_F(StartupTest, OnlyAQuitAskedAgainSoonEndsWithoutSaving) {
     writeFile(kDataFileName, storedFile(0));
     Timer1_Timer(m);
