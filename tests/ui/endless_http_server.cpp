@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,29 @@ std::pair<std::string, std::string> answerOf(EndlessHttpServer::Shape shape) {
     }
     case EndlessHttpServer::Shape::HeaderLine:
         return {status + "X-Long: ", std::string(0x10000, 'v')};
+    case EndlessHttpServer::Shape::Interim: {
+        std::string interim;
+        for (int i = 0; i < 1000; ++i) {
+            interim += "HTTP/1.1 100 Continue\r\n\r\n";
+        }
+        return {{}, interim};
+    }
+    case EndlessHttpServer::Shape::PackedNothing: {
+        // A gzip header, then stored blocks of no bytes, in chunks.
+        const std::string gzipHeader("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+        std::string empty;
+        for (int i = 0; i < 0x1000; ++i) {
+            empty += std::string("\x00\x00\x00\xff\xff", 5);
+        }
+        auto chunk = [](const std::string& data) {
+            char size[16];
+            std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+            return size + data + "\r\n";
+        };
+        return {status + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                    chunk(gzipHeader),
+                chunk(empty)};
+    }
     case EndlessHttpServer::Shape::Body:
         break;
     }
@@ -69,7 +93,7 @@ void EndlessHttpServer::serve() {
         }
         char request[4096];
         [[maybe_unused]] const ssize_t got = ::recv(client, request, sizeof request, 0);
-        bool open = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        bool open = head.empty() || ::send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
         while (open && !stop_) {
             pollfd writable{client, POLLOUT, 0};
             if (::poll(&writable, 1, 50) <= 0) {

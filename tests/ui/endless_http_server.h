@@ -11,9 +11,11 @@
 class EndlessHttpServer {
 public:
     enum class Shape {
-        Body,        // a status line, headers, then a chunked body without end
-        HeaderLines, // a status line, then header lines without end
-        HeaderLine,  // a status line, then one header line without end
+        Body,          // a status line, headers, then a chunked body without end
+        HeaderLines,   // a status line, then header lines without end
+        HeaderLine,    // a status line, then one header line without end
+        Interim,       // interim answers ("100 Continue") without end
+        PackedNothing, // a gzip body of empty blocks without end: no content, ever
     };
 
     explicit EndlessHttpServer(Shape shape = Shape::Body);

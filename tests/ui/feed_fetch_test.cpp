@@ -192,13 +192,15 @@ TEST_F(Fetch, AnEndlessBodyIsReadNoFasterThanItIsTaken) {
     EXPECT_LT(endless.sent(), 32LL * 1024 * 1024);
 }
 
-// A server that sends headers for ever, in many lines or in one: the
+// A server that sends headers for ever (in many lines or in one), interim
+// answers for ever, or packed content that never unpacks to anything: the
 // download ends (a time-out far beyond the test's guard would fail it), and
 // the other feeds of the same update are read all the same.
-TEST_F(Fetch, EndlessHeadersHoldNothingBack) {
+TEST_F(Fetch, EndlessAnswersHoldNothingBack) {
     server.route("/good", {LocalHttpServer::response(200, rss("good"))});
     for (const auto shape :
-         {EndlessHttpServer::Shape::HeaderLines, EndlessHttpServer::Shape::HeaderLine}) {
+         {EndlessHttpServer::Shape::HeaderLines, EndlessHttpServer::Shape::HeaderLine,
+          EndlessHttpServer::Shape::Interim, EndlessHttpServer::Shape::PackedNothing}) {
         EndlessHttpServer endless(shape);
         QTemporaryDir dir;
         QtPlatform platform(QtPlatform::FetchLimits{120000, 1024 * 1024});

@@ -11,6 +11,9 @@ namespace {
 
 constexpr qint64 kReadBufferBytes = 256 * 1024;
 constexpr qint64 kReadStep = 64 * 1024;
+// Interim answers ("100 Continue") before the real one: a server sending
+// them without end gets no more of this thread's time.
+constexpr int kMaxInterimAnswers = 8;
 
 Platform::FetchResult failure(QString reason) {
     return {false, {}, std::move(reason)};
@@ -56,6 +59,8 @@ void HttpDownload::connectTo(const QUrl& url) {
         socket_->deleteLater();
     }
     inBody_ = false;
+    interimAnswers_ = 0;
+    wireBytes_ = 0;
     head_.clear();
     body_.clear();
     chunks_.reset();
@@ -136,7 +141,12 @@ void HttpDownload::takeHead() {
         head_.clear();
         const HttpHead& head = read.head;
         if (head.status < 200) {
-            head_ = rest; // an interim answer ("100 Continue"): the real one follows
+            // An interim answer ("100 Continue"): the real one follows.
+            if (++interimAnswers_ > kMaxInterimAnswers) {
+                fail(QStringLiteral("not an HTTP answer"));
+                return;
+            }
+            head_ = rest;
             continue;
         }
         status_ = head.status;
@@ -188,6 +198,14 @@ void HttpDownload::takeHead() {
 
 void HttpDownload::takeBody(QByteArrayView bytes) {
     if (bytes.isEmpty() || answered_) {
+        return;
+    }
+    // Packed content is never much larger than what it unpacks to: far more
+    // than the cap on the wire is no document (empty packed blocks without
+    // end), whatever the chunks' framing adds.
+    wireBytes_ += bytes.size();
+    if (wireBytes_ > 4 * limits_.maxBodyBytes) {
+        fail(QStringLiteral("the document is too long"));
         return;
     }
     QByteArray payload;

@@ -62,6 +62,8 @@ private:
 
     // The response being read.
     bool inBody_ = false;
+    int interimAnswers_ = 0;
+    qint64 wireBytes_ = 0; // of the body as sent, framing included
     int status_ = 0;
     QByteArray head_;
     Framing framing_ = Framing::None;
