@@ -52,8 +52,10 @@ TEST_F(FeedPanel, OpensWithTheFirstFeedChosenBesideTheCharacter) {
 
     m.st.posX = 10; // no room on the left: 105 pixels right of it
     m.RssBox.visible = false;
+    m.st.lastFetchText.clear(); // before the first update: says so
     ASSERT_TRUE(RssBoxHiraku(m));
     EXPECT_EQ(m.RssBox.geometry.left, (10 + 105) * 15);
+    EXPECT_EQ(m.RssBox.RssLabel[1].caption, u"最終更新日時：まだ更新していません");
 }
 
 TEST_F(FeedPanel, DoesNotOpenWithoutAFirstFeed) {

@@ -13,7 +13,7 @@ struct SetteiModel;
 // what is wanted, until the box is edited or filled from the list.
 
 inline constexpr QRgb kRefusedAddressGround = qRgb(255, 200, 200);
-inline const QString kAddressWanted = QStringLiteral("RSSアドレス：http://～の形で");
+inline const QString kAddressWanted = QStringLiteral("RSSアドレス：使えません");
 inline const QString kAddressMissing = QStringLiteral("RSSアドレス：入力してください");
 
 // Returns the address in the box in the form it is registered and fetched
