@@ -9,7 +9,10 @@ constexpr int kAlarmLineSeconds = 5;
 } // namespace
 
 void alarmRings(Mascot& m) {
-    Hanasu(m, calledBy(m.st.masterName, u"さん、"), 0, 0, QString(), 0, 0);
+    const QString call = calling({}, m.st.masterName, u"さん、");
+    if (!call.isEmpty()) {
+        Hanasu(m, call, 0, 0, QString(), 0, 0);
+    }
     Hanasu(m, QStringLiteral("時間になりました。"), 0, 0, QStringLiteral("alarm.wav"),
            kAlarmLineSeconds, 0);
 }

@@ -37,14 +37,25 @@ QString& boxText(Mascot& m, int box) {
     return m.AlarmBox.AlaText[static_cast<std::size_t>(box)].text;
 }
 
+// The number a box is read as: its leading digits, after any spaces before
+// them. What follows them (a space, a letter, a full stop) is not part of
+// it, so "7 " is 7, not 70.
+int boxValue(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == u' ') {
+        ++start;
+    }
+    return leadingNumber(QStringView(text).mid(start));
+}
+
 // Cuts values beyond the clock's range back to its last hour or minute.
 void clampBoxes(Mascot& m) {
     QString& hours = boxText(m, AlaBox::Hours);
-    if (leadingNumber(hours) > kLastHour) {
+    if (boxValue(hours) > kLastHour) {
         hours = QStringLiteral("23");
     }
     QString& minutes = boxText(m, AlaBox::Minutes);
-    if (leadingNumber(minutes) > kLastMinute) {
+    if (boxValue(minutes) > kLastMinute) {
         minutes = QStringLiteral("59");
     }
 }
@@ -56,22 +67,16 @@ void setBoxText(Mascot& m, int box, const QString& text) {
     clampBoxes(m);
 }
 
-void spacesToZeros(Mascot& m, int box) {
-    QString text = boxText(m, box);
-    setBoxText(m, box, text.replace(u' ', u'0'));
-}
-
 QString twoDigits(int value) {
     return QString::number(value).rightJustified(2, u'0').right(2);
 }
 
 // Before a button acts, each box is made to hold the two digits of the
-// value it is read as ("7" and "007" as "07", "7a" as "07", "" as "00"): a
-// time taken from the boxes is then one the clock can show, and the boxes
-// show it.
+// value it is read as ("7", " 7", "7 " and "007" as "07", "7a" as "07", ""
+// as "00"): a time taken from the boxes is then one the clock can show, and
+// the boxes show it.
 void tidyBox(Mascot& m, int box, int last) {
-    spacesToZeros(m, box);
-    const int value = std::min(leadingNumber(boxText(m, box)), last);
+    const int value = std::min(boxValue(boxText(m, box)), last);
     setBoxText(m, box, twoDigits(value));
 }
 
@@ -100,7 +105,7 @@ bool isClockTime(const QString& time) {
 // ▲ lowers and ▼ raises the box by one, round its range. A box that holds no
 // number counts as 0, so it never ends up negative.
 void stepBox(Mascot& m, int box, int delta, int last) {
-    const int value = std::min(leadingNumber(boxText(m, box)), last);
+    const int value = std::min(boxValue(boxText(m, box)), last);
     int next = value + delta;
     if (next < 0) {
         next = last;
@@ -198,8 +203,6 @@ void alaon_MouseDown(Mascot& m, int index, int button) {
         pressOk(m);
         break;
     }
-    spacesToZeros(m, AlaBox::Hours);
-    spacesToZeros(m, AlaBox::Minutes);
 }
 
 void alaon_MouseMove(Mascot& m, int index) {

@@ -136,13 +136,18 @@ TEST_F(AlarmBoxTest, SteppingABoxWithoutANumberStartsFromZero) {
     EXPECT_EQ(hours(), QStringLiteral("00"));
 }
 
-TEST_F(AlarmBoxTest, SpacesCountAsZerosBeforeTheTimeIsTaken) {
-    AlaText_Change(m, AlaBox::Hours, QStringLiteral(" 7"));
-    AlaText_Change(m, AlaBox::Minutes, QStringLiteral("3 "));
+TEST_F(AlarmBoxTest, SpacesAroundTheNumberAreNotPartOfIt) {
+    // "7 " is seven o'clock, not 70 cut back to 23.
+    AlaText_Change(m, AlaBox::Hours, QStringLiteral("7 "));
+    EXPECT_EQ(hours(), QStringLiteral("7 "));
+    AlaText_Change(m, AlaBox::Minutes, QStringLiteral(" 3"));
     press(Alaon::On);
-    EXPECT_EQ(m.st.alarmTime, QStringLiteral("0730"));
+    EXPECT_EQ(m.st.alarmTime, QStringLiteral("0703"));
     EXPECT_EQ(hours(), QStringLiteral("07"));
-    EXPECT_EQ(minutes(), QStringLiteral("30"));
+    EXPECT_EQ(minutes(), QStringLiteral("03"));
+    AlaText_Change(m, AlaBox::Minutes, QStringLiteral("5 9"));
+    press(Alaon::MinutesDown);
+    EXPECT_EQ(minutes(), QStringLiteral("04"));
 }
 
 TEST_F(AlarmBoxTest, OnAndOffSwitchWithoutClosingOrSpeaking) {
@@ -208,7 +213,7 @@ TEST_F(AlarmBoxTest, OnlyATimeTheClockShowsIsTakenAndConfirmed) {
     EXPECT_EQ(minutes(), QStringLiteral("59"));
     AlaText_Change(m, AlaBox::Minutes, QStringLiteral("３\u3000"));
     press(Alaon::On);
-    EXPECT_EQ(m.st.alarmTime, QStringLiteral("1230"));
+    EXPECT_EQ(m.st.alarmTime, QStringLiteral("1203"));
 
     // Other texts are read by their leading digits, and the boxes show what
     // was taken.

@@ -34,6 +34,12 @@ TEST_F(AlarmRingingTest, CallsTheUserWithTheAlarmSound) {
     m.st.masterName = QStringLiteral("花子");
     alarmRings(m);
     EXPECT_EQ(lines().first(), QStringLiteral("花子さん、"));
+    // With no name the alarm says only its line, not a bare "さん、".
+    HanasuKesu(m);
+    m.st.masterName.clear();
+    alarmRings(m);
+    EXPECT_EQ(lines(), QStringList{QStringLiteral("時間になりました。")});
+    EXPECT_EQ(soundNames().last(), QStringLiteral("alarm.wav"));
 }
 
 TEST_F(AlarmRingingTest, AtNoonOnlyTheAlarmIsSaid) {

@@ -16,7 +16,9 @@ const QString kReadMark = QStringLiteral("済 ");
 const QColor kHoverColour(255, 150, 150);
 
 void showLastFetch(Mascot& m) {
-    m.RssBox.RssLabel[1].caption = kLastFetchCaption + m.st.lastFetchText;
+    // A bare caption would read as if the time were missing.
+    const bool never = m.st.lastFetchText.trimmed().isEmpty();
+    m.RssBox.RssLabel[1].caption = kLastFetchCaption + (never ? kNeverFetched : m.st.lastFetchText);
 }
 
 void fillAndChooseFirst(Mascot& m) {

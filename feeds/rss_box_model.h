@@ -16,6 +16,7 @@ struct ComboBoxModel {
 };
 
 inline const QString kLastFetchCaption = QStringLiteral("最終更新日時：");
+inline const QString kNeverFetched = QStringLiteral("まだ更新していません");
 
 // The feed panel beside the character: the last-fetch time, the feed
 // selector, the articles of the chosen feed and three label buttons.

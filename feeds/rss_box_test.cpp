@@ -1,3 +1,4 @@
+#include "core/main_tick.h"
 #include "feeds/feed_run.h"
 #include "feeds/kiji_hiraku.h"
 #include "feeds/rss_box.h"
@@ -52,8 +53,10 @@ TEST_F(FeedPanel, OpensWithTheFirstFeedChosenBesideTheCharacter) {
 
     m.st.posX = 10; // no room on the left: 105 pixels right of it
     m.RssBox.visible = false;
+    m.st.lastFetchText.clear(); // before the first update: says so
     ASSERT_TRUE(RssBoxHiraku(m));
     EXPECT_EQ(m.RssBox.geometry.left, (10 + 105) * 15);
+    EXPECT_EQ(m.RssBox.RssLabel[1].caption, u"最終更新日時：まだ更新していません");
 }
 
 TEST_F(FeedPanel, DoesNotOpenWithoutAFirstFeed) {
@@ -170,6 +173,32 @@ TEST_F(FeedPanel, UpdatePressedDuringAnotherSaysOneIsUnderWay) {
     EXPECT_EQ(m.HanasuBox.HanasuNaiyo.caption, u"今、RSS更新中だよ～。");
     EXPECT_EQ(platform.fetches.size(), 2u) << "no second update";
     EXPECT_EQ(m.st.panelMode, PanelMode::Feeds);
+}
+
+TEST_F(FeedPanel, WhatIsSaidMeanwhileLeavesThePanelUncovered) {
+    const auto covers = [this] {
+        const TwipsRect& b = m.HanasuBox.geometry;
+        const TwipsRect& p = m.RssBox.geometry;
+        return QRect(b.left, b.top, b.width, b.height)
+            .intersects(QRect(p.left, p.top, p.width, p.height));
+    };
+    // The panel on the character's left, then (no room there) on its right.
+    for (const int x : {700, 10}) {
+        m.st.posX = x;
+        m.st.posY = 100;
+        m.RssBox.visible = false;
+        ASSERT_TRUE(RssBoxHiraku(m));
+        press(0);
+        press(0);
+        ASSERT_EQ(m.st.balloonShown, 1);
+        EXPECT_FALSE(covers()) << x;
+        HanasuKesu(m);
+        Timer1_Timer(m); // the character's next tick keeps it so
+        Hanasu(m, u"一言"_qs, 0, 0, QString(), 0, 0);
+        Timer1_Timer(m);
+        EXPECT_FALSE(covers()) << x;
+        settleFeedRun(m);
+    }
 }
 
 TEST_F(FeedPanel, ARowOpensItsOwnArticle) {

@@ -42,7 +42,7 @@ inline constexpr std::array<const char16_t*, kCharacterCount> kNoFeedNotice = {
     u"RSS登録をまず行ってください。",
     u"RSS登録をまず行ってくれるかしら？",
     u"RSS登録をしてねー",
-    u"RSS登録をまず行って",
+    u"RSS登録をまず行って。",
     u"RSS登録をまず行ってください。",
     u"RSSが登録されてないよ。",
     u"RSS登録をまずしてくれ。",

@@ -126,7 +126,7 @@ void addFeed(Mascot& m) {
     if (!slot) {
         return; // ten feeds: no "--新規作成--" row
     }
-    const std::optional<QString> address = takeFeedAddress(s);
+    const std::optional<QString> address = takeFeedAddress(s, m.st, std::nullopt);
     if (!address) {
         return;
     }
@@ -145,7 +145,7 @@ void changeFeed(Mascot& m) {
     if (!slot) {
         return;
     }
-    const std::optional<QString> address = takeFeedAddress(s);
+    const std::optional<QString> address = takeFeedAddress(s, m.st, r.slot);
     if (!address) {
         return;
     }

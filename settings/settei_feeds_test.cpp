@@ -221,6 +221,33 @@ TEST_F(SetteiFeedsTest, AddressesAreRegisteredAsFetchedOrRefusedWhereTyped) {
     EXPECT_EQ(label.caption, QStringLiteral("RSSアドレス"));
 }
 
+TEST_F(SetteiFeedsTest, AnAddressAlreadyRegisteredIsRefusedInAnyOfItsForms) {
+    registerFeeds(2);
+    m.st.feedUrl[2] = QStringLiteral("feed://127.0.0.1/2.xml"); // stored as once pasted
+    SetteiHiraku(m);
+    const LabelModel& label = m.Settei.SetteiMoji[SetteiLabel::FeedUrl];
+
+    // A second click on 追加, and the same feed pasted in another form.
+    type(QStringLiteral("もう一度"), QStringLiteral("127.0.0.1/1.xml"));
+    press(SetteiButton::Add);
+    type(QStringLiteral("別の形"), QStringLiteral("http://127.0.0.1/2.xml"));
+    press(SetteiButton::Add);
+    EXPECT_TRUE(m.st.feedName[3].isEmpty());
+    EXPECT_EQ(label.caption, kAddressTaken);
+    EXPECT_EQ(m.Settei.Text2.background, QColor(kRefusedAddressGround));
+
+    // A feed keeps its own address when renamed, but cannot take another's.
+    List1_Click(m, 0);
+    SetteiText_Change(m, SetteiBox::Text1, QStringLiteral("改名"));
+    press(SetteiButton::Change);
+    EXPECT_EQ(m.st.feedName[1], QStringLiteral("改名"));
+    List1_Click(m, 0);
+    SetteiText_Change(m, SetteiBox::Text2, QStringLiteral("http://127.0.0.1/2.xml"));
+    press(SetteiButton::Change);
+    EXPECT_EQ(m.st.feedUrl[1], QStringLiteral("http://127.0.0.1/1.xml"));
+    EXPECT_EQ(label.caption, kAddressTaken);
+}
+
 TEST_F(SetteiFeedsTest, ChangeWithAnEmptyNameIsRefused) {
     registerFeeds(3);
     SetteiHiraku(m);

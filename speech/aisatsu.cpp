@@ -179,8 +179,8 @@ void Aisatsu(Mascot& m) {
     }
     const Greetings& g = kGreetings[static_cast<std::size_t>(st.charIndex)];
     Hanasu(m,
-           QString::fromUtf16(salutation(g, periodOfBand(band))) +
-               calledBy(st.masterName, QStringView(g.suffix)),
+           calling(QStringView(salutation(g, periodOfBand(band))), st.masterName,
+                   QStringView(g.suffix)),
            0, 0, QString(), 0, 0);
     if (band == kNoonBand && g.noonLead != nullptr) {
         Hanasu(m, QString::fromUtf16(g.noonLead), 0, 0, QString(), 0, 0);

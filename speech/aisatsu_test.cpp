@@ -81,9 +81,16 @@ TEST_F(AisatsuTest, BalloonTimingAndSize) {
     EXPECT_EQ(m.st.panelMode, PanelMode::None);
 }
 
-TEST_F(AisatsuTest, NameAndSuffixJoinDirectly) {
+TEST_F(AisatsuTest, WithoutANameTheGreetingLeavesOutItsCommaAndHonorific) {
     m.st.masterName.clear();
-    EXPECT_EQ(greet(0, "1300").first(), QStringLiteral("こんにちは、さん。"));
+    EXPECT_EQ(greet(0, "1300").first(), QStringLiteral("こんにちは。"));
+    EXPECT_EQ(greet(3, "0700").first(), QStringLiteral("おはようございます。"));
+    m.st.masterName = QStringLiteral(" 　");
+    EXPECT_EQ(greet(8, "1500").first(), QStringLiteral("うにゅ！"));
+    EXPECT_EQ(greet(5, "0700").first(), QStringLiteral("おはよ～。"));
+}
+
+TEST_F(AisatsuTest, NameAndSuffixJoinDirectly) {
     m.st.masterName = QStringLiteral("太郎");
     EXPECT_EQ(greet(8, "1500").first(), QStringLiteral("うにゅ、太郎！"));
     EXPECT_EQ(greet(8, "1200").first(), QStringLiteral("うにゅ、太郎！"));

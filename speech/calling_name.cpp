@@ -17,7 +17,33 @@ constexpr std::array<std::u16string_view, 2> kHonorifics{u"さん", u"様"};
 constexpr std::array<std::u16string_view, 10> kNameHonorifics{
     u"さん", u"様", u"さま", u"サン", u"ちゃん", u"くん", u"君", u"殿", u"氏", u"先生"};
 
+QStringView withoutHonorific(QStringView suffix) {
+    for (std::u16string_view h : kHonorifics) {
+        if (suffix.startsWith(view(h))) {
+            return suffix.mid(static_cast<qsizetype>(h.size()));
+        }
+    }
+    return suffix;
+}
+
+QStringView withoutComma(QStringView text, bool atEnd) {
+    const QStringView comma(u"、");
+    if (atEnd) {
+        return text.endsWith(comma) ? text.chopped(comma.size()) : text;
+    }
+    return text.startsWith(comma) ? text.mid(comma.size()) : text;
+}
+
 } // namespace
+
+QString calling(QStringView lead, const QString& name, QStringView suffix) {
+    if (!name.trimmed().isEmpty()) {
+        return lead.toString() + calledBy(name, suffix);
+    }
+    const QStringView rest = withoutHonorific(suffix);
+    return withoutComma(lead, true).toString() +
+           (lead.isEmpty() ? withoutComma(rest, false) : rest).toString();
+}
 
 QString calledBy(const QString& name, QStringView suffix) {
     for (std::u16string_view h : kHonorifics) {

@@ -6,6 +6,8 @@
 #include "speech/hanasu.h"
 #include "speech/mood_talk_table.h"
 
+#include <QUrl>
+
 #include <array>
 #include <optional>
 
@@ -44,16 +46,32 @@ std::optional<int> firstUnreadArticle(const MascotState& st) {
     return std::nullopt;
 }
 
-// The registered name of the feed an article came from; the last slot with
-// that address wins, and a feed removed since gives no name.
-QString feedNameOf(const MascotState& st, int article) {
+// The host of a feed's address as it was registered, pasted forms such as
+// "feed:https://…" or a missing scheme included; "" when it names none.
+QString hostOf(const QString& address) {
+    QString a = address.trimmed();
+    if (a.startsWith(QStringLiteral("feed:"), Qt::CaseInsensitive) &&
+        !a.startsWith(QStringLiteral("feed://"), Qt::CaseInsensitive)) {
+        a = a.mid(5);
+    }
+    return a.isEmpty() ? QString() : QUrl::fromUserInput(a).host();
+}
+
+// Who the character names as an article's source: the registered name of its
+// feed, the last slot with that address winning. A feed removed since is
+// named by its host, or as "RSS" when even that is unknown, so the reading
+// never starts with a bare particle.
+QString sourceOf(const MascotState& st, int article) {
     QString name;
     for (int j = 1; j <= kFeedSlots; ++j) {
         if (st.feedUrl[j] == st.articleFeedUrl[article]) {
             name = st.feedName[j];
         }
     }
-    return name;
+    if (name.isEmpty()) {
+        name = hostOf(st.articleFeedUrl[article]);
+    }
+    return name.isEmpty() ? QStringLiteral("RSS") : name;
 }
 
 void readArticle(Mascot& m) {
@@ -67,7 +85,7 @@ void readArticle(Mascot& m) {
     st.choiceText[0] = QStringLiteral("記事を参照");
     st.choiceCode[0] = kArticleChoiceBase + a;
     m.spokenArticle = articleRef(st, a);
-    Hanasu(m, feedNameOf(st, a) + QString::fromUtf16(phrases.afterFeedName), 0, 0, QString(), 0, 0);
+    Hanasu(m, sourceOf(st, a) + QString::fromUtf16(phrases.afterFeedName), 0, 0, QString(), 0, 0);
     Hanasu(m, QStringLiteral("『") + st.articleTitle[a] + QStringLiteral("』"), 0, 0, QString(), 0,
            0);
     Hanasu(m, QString::fromUtf16(phrases.closing), kReadingWidth, 0, QStringLiteral("hanasu.wav"),

@@ -93,7 +93,7 @@ TEST_F(HanashikakeTest, AnUntitledArticleIsSkipped) {
     EXPECT_EQ(m.st.articleRead[1], 0);
 }
 
-TEST_F(HanashikakeTest, FeedNameIsThatOfTheLastSlotWithTheAddress) {
+TEST_F(HanashikakeTest, TheSourceIsTheLastSlotWithTheAddressElseItsHost) {
     m.st.feedTalkOn = 1;
     m.st.charIndex = 8;
     m.st.feedName[2] = QStringLiteral("古い名前");
@@ -105,8 +105,16 @@ TEST_F(HanashikakeTest, FeedNameIsThatOfTheLastSlotWithTheAddress) {
     talk();
     EXPECT_EQ(lines(), (QStringList{QStringLiteral("新しい名前が、"), QStringLiteral("『見出し』"),
                                     QStringLiteral("って言ってた。")}));
+    // A feed removed since is named by its host, or as "RSS".
     talk();
-    EXPECT_EQ(lines().first(), QStringLiteral("が、"));
+    EXPECT_EQ(lines().first(), QStringLiteral("127.0.0.1が、"));
+    store(3, QStringLiteral("貼り付けた形"), QStringLiteral("feed:https://例え.jp/rss"));
+    store(4, QStringLiteral("宛先なし"), QString());
+    m.st.charIndex = 0;
+    talk();
+    EXPECT_EQ(lines().first(), QStringLiteral("例え.jpによる情報ですが、"));
+    talk();
+    EXPECT_EQ(lines().first(), QStringLiteral("RSSによる情報ですが、"));
 }
 
 TEST_F(HanashikakeTest, AReadingStaysSixteenSecondsWithoutOpeningAMenu) {

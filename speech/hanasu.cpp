@@ -5,7 +5,11 @@
 #include "core/walking.h"
 #include "speech/sound_source.h"
 
+#include <QRect>
+
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 constexpr int kTextLeft = 90;
@@ -14,6 +18,48 @@ constexpr int kInnerMargin = 210; // label width and height = balloon size - thi
 constexpr int kChoiceBottom = 90;
 constexpr int kChoiceGap = 60;
 constexpr int kBelowTop = 450;
+
+QRect toRect(const TwipsRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
+// The panel open beside the character, if one is.
+std::optional<QRect> openPanel(const Mascot& m) {
+    for (const PanelModel* panel :
+         {static_cast<const PanelModel*>(&m.Settei), static_cast<const PanelModel*>(&m.RssBox),
+          static_cast<const PanelModel*>(&m.AlarmBox)}) {
+        if (panel->visible) {
+            return toRect(panel->geometry);
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the balloon goes when its place beside the character would cover
+// the open panel, whose boxes and lists the user is working in: on the
+// character's other side, else above or below the panel. Where none of
+// these fits on the monitor, it keeps its place.
+BesidePosition clearOfPanel(const Mascot& m, const QRect& panel, BesidePosition p, int width,
+                            int height, int offset) {
+    const QRect monitor = standingMonitor(m);
+    const QRect screen(monitor.left() * kTwipsPerPixel, monitor.top() * kTwipsPerPixel,
+                       monitor.width() * kTwipsPerPixel, monitor.height() * kTwipsPerPixel);
+    const int x = m.st.posX * kTwipsPerPixel;
+    const bool panelOnLeft = panel.left() < x;
+    const std::array<BesidePosition, 3> candidates{{
+        {panelOnLeft ? (m.st.posX + offset) * kTwipsPerPixel : x - width, p.top},
+        {p.left, panel.top() - height},
+        {p.left, panel.top() + panel.height()},
+    }};
+    for (const BesidePosition& c : candidates) {
+        const QRect r(c.left, c.top, width, height);
+        if (screen.contains(r) && !r.intersects(panel)) {
+            return c;
+        }
+    }
+    return p;
+}
+
 } // namespace
 
 void Hanasu(Mascot& m, const QString& text, int width, int height, const QString& sound,
@@ -133,7 +179,11 @@ BesidePosition placeBeside(const Mascot& m, int width, int height, int offset) {
 
 void placeBalloon(Mascot& m, int offset) {
     TwipsRect& g = m.HanasuBox.geometry;
-    const BesidePosition p = placeBeside(m, g.width, g.height, offset);
+    BesidePosition p = placeBeside(m, g.width, g.height, offset);
+    if (const std::optional<QRect> panel = openPanel(m);
+        panel && QRect(p.left, p.top, g.width, g.height).intersects(*panel)) {
+        p = clearOfPanel(m, *panel, p, g.width, g.height, offset);
+    }
     g.left = p.left;
     g.top = p.top;
 }

@@ -3,6 +3,7 @@
 #include "core/mascot_state.h"
 #include "settings/menu_phrases.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -91,6 +92,33 @@ TEST(MoodTalkTable, NoLineRepeatsAnotherMoodsOrTheMenuQuestion) {
         if (c != 0 && c != 3 && c != 11) {
             EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size())
                 << "character " << c;
+        }
+    }
+}
+
+TEST(MoodTalkTable, LinesSaidAtAnyHourAreNotBoundToATimeOfDayOrToAnotherVoice) {
+    // Idle talk comes at three in the night as well as at noon.
+    const QStringList timeWords{QStringLiteral("今日"), QStringLiteral("一日"),
+                                QStringLiteral("今夜"), QStringLiteral("今朝"),
+                                QStringLiteral("朝"),   QStringLiteral("昼"),
+                                QStringLiteral("夜")};
+    QHash<QString, int> speaker;
+    for (int c = 0; c < kCharacterCount; ++c) {
+        for (int mood = 0; mood < kMoodCount; ++mood) {
+            for (const QString& line : row(c, mood)) {
+                for (const QString& word : timeWords) {
+                    EXPECT_FALSE(line.contains(word))
+                        << "character " << c << ": " << qPrintable(line);
+                }
+                // A whole sentence belongs to one voice; only the polite
+                // characters share theirs.
+                const int voice = (c == 3 || c == 11) ? 0 : c;
+                if (line.size() > 10 && speaker.value(line, voice) != voice) {
+                    ADD_FAILURE() << "characters " << speaker.value(line) << " and " << c
+                                  << " both say " << qPrintable(line);
+                }
+                speaker.insert(line, voice);
+            }
         }
     }
 }
