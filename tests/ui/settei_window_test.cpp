@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -312,6 +313,43 @@ TEST_F(SetteiWindowTest, EscInsideThePanelSavesAndQuits) {
     QTest::keyClick(twoLines("Text3"), Qt::Key_Escape);
     QTest::keyClick(list(), Qt::Key_Escape);
     EXPECT_EQ(platform.quits, 3);
+}
+
+// Esc in an open drop-down list, or in a menu, closes just that: the panel
+// stays open with what was typed and chosen in it, and the next Esc quits.
+TEST_F(SetteiWindowTest, EscInAnOpenListOrMenuClosesItAndKeepsThePanelAsItWas) {
+    EscapeQuits escape(m);
+    qApp->installEventFilter(&escape);
+    QLineEdit* name = line("SetteiText");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Taro"));
+    for (const char* listName : {"Combo3", "Combo1"}) {
+        QComboBox* list = combo(listName);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down); // an unconfirmed choice
+        const int chosen = list->currentIndex();
+        list->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << listName;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << listName;
+        EXPECT_FALSE(popup->isVisible()) << listName;
+        EXPECT_EQ(platform.quits, 0) << listName;
+        EXPECT_EQ(list->currentIndex(), chosen) << listName;
+    }
+    QMenu menu;
+    menu.addAction(QStringLiteral("隠れる"));
+    menu.popup(window.geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(platform.quits, 0);
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("Taro"));
+    EXPECT_EQ(m.Settei.SetteiText.text, QStringLiteral("Taro"));
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(platform.quits, 1);
 }
 
 TEST_F(SetteiWindowTest, ThePanelTakesTheKeyboardWhenOpenedAndWhenClicked) {
