@@ -43,8 +43,8 @@ int balloonHeightFor(const Mascot& m, const QString& text, int width, int height
     return std::min(tallest, kTextMargin + choices * kChoiceStep + *needed * kTwipsPerPixel);
 }
 
-bool fitsInBalloon(const Mascot& m, const QString& text, int width, int choices) {
-    const int room = textRoom(tallestBalloon(m), choices);
+bool fitsInBalloon(const Mascot& m, const QString& text, int width, int height, int choices) {
+    const int room = textRoom(std::max(height, tallestBalloon(m)), choices);
     const std::optional<int> needed = measured(m, text, width, room);
     return !needed || *needed <= room;
 }

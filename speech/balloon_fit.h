@@ -18,7 +18,8 @@ struct Mascot;
 [[nodiscard]] int balloonHeightFor(const Mascot& m, const QString& text, int width, int height,
                                    int choices);
 
-// Returns whether all of `text` shows in a balloon `width` twips wide with
-// `choices` choices once grown as far as it may; true where text cannot be
-// measured.
-[[nodiscard]] bool fitsInBalloon(const Mascot& m, const QString& text, int width, int choices);
+// Returns whether all of `text` shows in a balloon `width` twips wide, asked
+// to be `height` tall, with `choices` choices, once grown as far as it may;
+// true where text cannot be measured.
+[[nodiscard]] bool fitsInBalloon(const Mascot& m, const QString& text, int width, int height,
+                                 int choices);

@@ -85,7 +85,7 @@ QString fittedTitle(const Mascot& m, const QString& before, const QString& title
                     const QString& after) {
     const auto fits = [&](const QString& t) {
         return fitsInBalloon(m, before + u'『' + t + QStringLiteral("』\r\n") + after,
-                             kReadingWidth, 1);
+                             kReadingWidth, kDefaultBalloonHeight, 1);
     };
     if (fits(title)) {
         return title;

@@ -126,6 +126,14 @@ TEST_F(HanashikakeTest, ALongHeadlineShowsWholeOrCutKeepingTheClosingPhrase) {
         *platform.balloonTextHeight(more, m.HanasuBox.HanasuNaiyo.geometry.width / 15, 100000),
         (400 * 15 - 210 - 315) / 15);
     EXPECT_EQ(m.st.articleTitle[2].size(), 4000) << "the store keeps the whole title";
+
+    // On a monitor too low for growing, what the usual balloon holds (four
+    // rows) is read whole all the same.
+    platform.screen = QSize(640, 200);
+    store(3, QString(20, u'短'), news());
+    talk();
+    EXPECT_EQ(lines().at(1), u'『' + QString(20, u'短') + u'』');
+    EXPECT_EQ(m.HanasuBox.geometry.height, 1800);
 }
 
 TEST_F(HanashikakeTest, AnUntitledArticleIsSkipped) {
