@@ -7,7 +7,7 @@ namespace {
 
 class PressActivates : public QObject {
 public:
-    PressActivates(QWidget& panel) : QObject(&panel), panel_(panel) {}
+    explicit PressActivates(QWidget& panel) : QObject(&panel), panel_(panel) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
