@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The only door from the core to the outside world. The desktop shell
 // implements it with Qt (QtPlatform); tests use FakePlatform. Everything the
@@ -33,6 +34,17 @@ public:
     // none does (a gap between monitors, or a monitor that went away).
     [[nodiscard]] virtual QRect monitorAt(QPoint /*point*/) const {
         return {QPoint(0, 0), screenSize()};
+    }
+
+    // Returns the height in pixels that `text` takes in the speech balloon
+    // laid out `width` pixels wide: lines broken at CR LF and wrapped as the
+    // balloon wraps them, in the balloon's font. Returns more than `limit`
+    // when it takes more than `limit`; only what could show within `limit`
+    // is laid out. std::nullopt where text cannot be measured: balloons then
+    // keep the size they are asked for.
+    [[nodiscard]] virtual std::optional<int> balloonTextHeight(const QString& /*text*/,
+                                                               int /*width*/, int /*limit*/) const {
+        return std::nullopt;
     }
 
     // Seeds the random generator. Called once per run at start-up.

@@ -40,15 +40,15 @@ int insertNewArticles(MascotState& st, const std::vector<FeedItem>& items, const
 
     // Titles are put in stored form a batch at a time, until enough new
     // ones are found: a first fetch of a long feed converts few of them.
-    // With a record of titles that left the store, every title is looked at,
-    // so that those a feed still lists stay remembered.
+    // With a record of what was seen, every listed title is looked at, so
+    // that those the store does not hold are remembered.
     constexpr std::size_t kBatch = 128;
     constexpr auto kWanted = static_cast<std::size_t>(kMaxNewArticles);
+    const std::size_t listed = std::min(items.size(), kMaxListedArticles);
     QStringList newTitles;
     std::vector<std::size_t> picked;
-    for (std::size_t from = 0; from < items.size() && (seen || picked.size() < kWanted);
-         from += kBatch) {
-        const std::size_t to = std::min(items.size(), from + kBatch);
+    for (std::size_t from = 0; from < listed && (seen || picked.size() < kWanted); from += kBatch) {
+        const std::size_t to = std::min(listed, from + kBatch);
         QStringList batch;
         batch.reserve(static_cast<qsizetype>(to - from));
         for (std::size_t k = from; k < to; ++k) {
@@ -60,11 +60,11 @@ int insertNewArticles(MascotState& st, const std::vector<FeedItem>& items, const
             if (title.isEmpty() || known.contains(title)) {
                 continue;
             }
-            if (seen && seen->contains(title)) {
-                seen->note(title);
-            } else if (picked.size() < kWanted) {
+            if (picked.size() < kWanted && !(seen && seen->contains(title))) {
                 picked.push_back(k);
                 newTitles.append(title);
+            } else if (seen) {
+                seen->note(title);
             }
         }
     }

@@ -129,6 +129,74 @@ TEST_F(SeenArticlesFile, ARestartKeepsWhatFellOffSeenAndABadRecordCostsNothing) 
     }
 }
 
+// A feed listing `count` items numbered `newest` downwards, newest first.
+QByteArray numberedFeed(const char* stem, int newest, int count) {
+    QByteArray doc = "<rss version=\"2.0\"><channel><title>t</title>";
+    for (int n = newest; n > newest - count; --n) {
+        doc += QStringLiteral("<item><title>%1 %2</title><link>http://127.0.0.1/%1/%2</link>"
+                              "</item>")
+                   .arg(QString::fromLatin1(stem))
+                   .arg(n)
+                   .toUtf8();
+    }
+    return doc + "</channel></rss>";
+}
+
+QString numbered(const char* stem, int n) {
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(stem)).arg(n);
+}
+
+// What a feed listed beyond the hundred new ones it brought is old news: no
+// later update, before or after a restart, brings it back as new above the
+// newer articles, and the feed's newest stay at the head.
+TEST_F(SeenArticlesFile, ItemsOfALongFeedBeyondWhatWasStoredNeverComeBackAsNew) {
+    const QString url = feedUrl(0);
+    RssKoushin(m, url, numberedFeed("big", 300, 300));
+    EXPECT_EQ(m.st.articleTitle[1], numbered("big", 300));
+    EXPECT_EQ(m.st.articleTitle[100], numbered("big", 201));
+    const auto afterFirst = m.st.articleTitle;
+    RssKoushin(m, url, numberedFeed("big", 300, 300));
+    EXPECT_TRUE(m.st.articleTitle == afterFirst);
+    EXPECT_EQ(unread(m.st), 100);
+
+    ASSERT_TRUE(JouhouHozon(m));
+    Mascot restarted(platform, QDir(dir.path()));
+    JouhouYomikomi(restarted);
+    RssKoushin(restarted, url, numberedFeed("big", 300, 300));
+    EXPECT_TRUE(restarted.st.articleTitle == afterFirst);
+    // One item more on top: it alone is new.
+    RssKoushin(restarted, url, numberedFeed("big", 301, 301));
+    EXPECT_EQ(restarted.st.articleTitle[1], numbered("big", 301));
+    EXPECT_EQ(restarted.st.articleTitle[2], numbered("big", 300));
+    EXPECT_EQ(restarted.st.articleTitle[102], QString());
+
+    // Two feeds of 150: the second update pushes nothing older above them,
+    // and keeps each feed's newest.
+    Mascot two(platform, QDir(dir.path()));
+    for (int round = 0; round < 3; ++round) {
+        RssKoushin(two, feedUrl(1), numberedFeed("a", 150, 150));
+        RssKoushin(two, feedUrl(2), numberedFeed("b", 150, 150));
+    }
+    EXPECT_EQ(two.st.articleTitle[1], numbered("b", 150));
+    EXPECT_EQ(two.st.articleTitle[100], numbered("b", 51));
+    EXPECT_EQ(two.st.articleTitle[101], numbered("a", 150));
+    EXPECT_EQ(two.st.articleTitle[200], numbered("a", 51));
+}
+
+// A feed listing thousands of items must not crowd out of the bounded record
+// what another feed still lists: only the head of a document is remembered.
+TEST_F(SeenArticlesFile, AFeedOfThousandsLeavesTheRecordOfTheOthersWhole) {
+    RssKoushin(m, feedUrl(0), numberedFeed("x", 100, 100));
+    RssKoushin(m, feedUrl(1), numberedFeed("y", 100, 100));
+    RssKoushin(m, feedUrl(2), numberedFeed("z", 100, 100)); // x's fall off the store
+    ASSERT_EQ(m.st.articleTitle[200], numbered("y", 1));
+    RssKoushin(m, feedUrl(3), numberedFeed("huge", 6000, 6000));
+    const auto before = m.st.articleTitle;
+    RssKoushin(m, feedUrl(0), numberedFeed("x", 100, 100));
+    EXPECT_TRUE(m.st.articleTitle == before);
+    EXPECT_LE(m.seenArticles.size(), SeenArticles::kDefaultCapacity);
+}
+
 TEST_F(SeenArticlesFile, ALinkOrPipeInTheRecordsPlaceIsNeitherWrittenThroughNorWaitedOn) {
     writeFile(QStringLiteral("elsewhere"), "someone's file");
     ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(kSeenArticlesFileName)));

@@ -13,8 +13,9 @@ packages=(
   zlib1g-dev
   # Qt's sound effects need a backend plugin at run time
   qml6-module-qtmultimedia libqt6multimediawidgets6
-  # the balloon's Japanese Mincho face
-  fonts-ipafont-mincho
+  # the balloon's Japanese Mincho face, and the serif face it falls back to
+  # (the balloon's layout is tested in both)
+  fonts-ipafont-mincho fonts-noto-cjk
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox oneko python3

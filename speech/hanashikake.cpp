@@ -3,13 +3,16 @@
 #include "core/article_ref.h"
 #include "core/mascot.h"
 #include "core/rounding.h"
+#include "speech/balloon_fit.h"
 #include "speech/hanasu.h"
 #include "speech/mood_talk_table.h"
 
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,46 @@ QString sourceOf(const MascotState& st, int article) {
     return name.isEmpty() ? QStringLiteral("RSS") : name;
 }
 
+// The headline as it is read: whole where the reading shows whole in the
+// tallest balloon, else cut after as many characters as leave room for "…",
+// the closing phrase and the choice. `before` is what the balloon holds
+// above the headline, `after` the closing phrase.
+QString fittedTitle(const Mascot& m, const QString& before, const QString& title,
+                    const QString& after) {
+    const auto fits = [&](const QString& t) {
+        return fitsInBalloon(m, before + u'『' + t + QStringLiteral("』\r\n") + after,
+                             kReadingWidth, kDefaultBalloonHeight, 1);
+    };
+    if (fits(title)) {
+        return title;
+    }
+    // Cut only between whole characters, never inside an accented letter or
+    // a pair of surrogates; the longest start that fits is found by halving.
+    std::vector<qsizetype> ends{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, title);
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        ends.push_back(end);
+    }
+    const auto cut = [&](std::size_t k) {
+        QString start = title.left(ends[k]);
+        while (!start.isEmpty() && start.back().isSpace()) {
+            start.chop(1);
+        }
+        return start + u'…';
+    };
+    std::size_t lo = 0;
+    std::size_t hi = ends.size() - 1;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo + 1) / 2;
+        if (fits(cut(mid))) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return cut(lo);
+}
+
 void readArticle(Mascot& m) {
     MascotState& st = m.st;
     const std::optional<int> found = firstUnreadArticle(st);
@@ -85,11 +128,17 @@ void readArticle(Mascot& m) {
     st.choiceText[0] = QStringLiteral("記事を参照");
     st.choiceCode[0] = kArticleChoiceBase + a;
     m.spokenArticle = articleRef(st, a);
-    Hanasu(m, sourceOf(st, a) + QString::fromUtf16(phrases.afterFeedName), 0, 0, QString(), 0, 0);
-    Hanasu(m, QStringLiteral("『") + st.articleTitle[a] + QStringLiteral("』"), 0, 0, QString(), 0,
-           0);
-    Hanasu(m, QString::fromUtf16(phrases.closing), kReadingWidth, 0, QStringLiteral("hanasu.wav"),
-           kClosingSeconds, 1);
+    const QString source = sourceOf(st, a) + QString::fromUtf16(phrases.afterFeedName);
+    const QString closing = QString::fromUtf16(phrases.closing);
+    QString above = m.HanasuBox.HanasuNaiyo.caption; // what the balloon holds already
+    if (!above.isEmpty()) {
+        above += QStringLiteral("\r\n");
+    }
+    above += source + QStringLiteral("\r\n");
+    const QString title = fittedTitle(m, above, st.articleTitle[a], closing);
+    Hanasu(m, source, 0, 0, QString(), 0, 0);
+    Hanasu(m, QStringLiteral("『") + title + QStringLiteral("』"), 0, 0, QString(), 0, 0);
+    Hanasu(m, closing, kReadingWidth, 0, QStringLiteral("hanasu.wav"), kClosingSeconds, 1);
     st.articleRead[a] = 1;
 }
 

@@ -84,6 +84,58 @@ TEST_F(HanashikakeTest, ReadsUnreadArticlesFromTheNewest) {
     EXPECT_EQ(m.st.balloonShown, 0);
 }
 
+// A long headline is read whole in a taller balloon; one too long for half
+// the monitor is cut with "…" where the closing phrase still shows above the
+// choice, whole characters only.
+TEST_F(HanashikakeTest, ALongHeadlineShowsWholeOrCutKeepingTheClosingPhrase) {
+    m.st.feedTalkOn = 1;
+    m.st.feedName[1] = QStringLiteral("ニュース");
+    m.st.feedUrl[1] = news();
+    const QString longTitle = QString(60, u'長');
+    store(1, longTitle, news());
+    store(2, QStringLiteral("e\u0301").repeated(2000), news()); // accented letters
+    // 266 pixels hold 16 wide characters: 1 + 4 + 1 rows, 20 pixels each.
+    const auto shows = [this] {
+        const TwipsRect& text = m.HanasuBox.HanasuNaiyo.geometry;
+        const int room = m.HanasuBox.Sentaku[0].geometry.top - text.top;
+        return *platform.balloonTextHeight(m.HanasuBox.HanasuNaiyo.caption, text.width / 15,
+                                           100000) *
+                   15 <=
+               room;
+    };
+
+    talk();
+    EXPECT_EQ(lines().at(1), u'『' + longTitle + u'』');
+    EXPECT_EQ(lines().at(2), QStringLiteral("とのことです。"));
+    EXPECT_EQ(m.HanasuBox.geometry.height, 210 + 315 + 6 * 20 * 15);
+    EXPECT_TRUE(shows());
+    EXPECT_TRUE(m.HanasuBox.Sentaku[0].visible);
+
+    talk();
+    const QString said = lines().at(1);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("『e\u0301e\u0301"))) << said.left(10).toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("e\u0301…』"))) << said.right(10).toStdString();
+    EXPECT_LT(said.size(), 2000);
+    EXPECT_EQ(lines().at(2), QStringLiteral("とのことです。"));
+    EXPECT_TRUE(shows());
+    // Within half the monitor (400 pixels) one character more does not fit.
+    EXPECT_LE(m.HanasuBox.geometry.height, 400 * 15);
+    const QString more = lines().at(0) + QStringLiteral("\r\n") + said.chopped(2) +
+                         QStringLiteral("e\u0301…』\r\n") + lines().at(2);
+    EXPECT_GT(
+        *platform.balloonTextHeight(more, m.HanasuBox.HanasuNaiyo.geometry.width / 15, 100000),
+        (400 * 15 - 210 - 315) / 15);
+    EXPECT_EQ(m.st.articleTitle[2].size(), 4000) << "the store keeps the whole title";
+
+    // On a monitor too low for growing, what the usual balloon holds (four
+    // rows) is read whole all the same.
+    platform.screen = QSize(640, 200);
+    store(3, QString(20, u'短'), news());
+    talk();
+    EXPECT_EQ(lines().at(1), u'『' + QString(20, u'短') + u'』');
+    EXPECT_EQ(m.HanasuBox.geometry.height, 1800);
+}
+
 TEST_F(HanashikakeTest, AnUntitledArticleIsSkipped) {
     m.st.feedTalkOn = 1;
     store(1, QString(), news());

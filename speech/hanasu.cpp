@@ -3,6 +3,7 @@
 #include "core/clock_text.h"
 #include "core/mascot.h"
 #include "core/walking.h"
+#include "speech/balloon_fit.h"
 #include "speech/sound_source.h"
 
 #include <QRect>
@@ -84,24 +85,27 @@ void Hanasu(Mascot& m, const QString& text, int width, int height, const QString
         OtoNare(m, sound);
     }
 
-    const int w = width == 0 ? kDefaultBalloonWidth : width;
-    const int h = height == 0 ? kDefaultBalloonHeight : height;
-    box.geometry.width = w;
-    box.geometry.height = h;
-
     LabelModel& label = box.HanasuNaiyo;
-    label.geometry.left = kTextLeft;
-    label.geometry.top = kTextTop;
-    label.geometry.width = w - kInnerMargin;
-    label.geometry.height = h - kInnerMargin;
-    label.visible = true;
     if (!label.caption.isEmpty()) {
         label.caption += QStringLiteral("\r\n") + text;
     } else {
         label.caption = text;
     }
 
+    // The balloon grows where its lines would not all show above the choices.
     const int shown = std::clamp(choices, 0, kChoiceLabels);
+    const int w = width == 0 ? kDefaultBalloonWidth : width;
+    const int h =
+        balloonHeightFor(m, label.caption, w, height == 0 ? kDefaultBalloonHeight : height, shown);
+    box.geometry.width = w;
+    box.geometry.height = h;
+
+    label.geometry.left = kTextLeft;
+    label.geometry.top = kTextTop;
+    label.geometry.width = w - kInnerMargin;
+    label.geometry.height = h - kInnerMargin;
+    label.visible = true;
+
     if (shown > 0) {
         for (int i = 1; i <= shown; ++i) {
             LabelModel& choice = box.Sentaku[static_cast<std::size_t>(i - 1)];

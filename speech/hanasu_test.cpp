@@ -220,6 +220,37 @@ TEST_F(HanasuTest, PlacementHasRoomForLargeScreens) {
     EXPECT_EQ(p.top, 2880 * 15 - 2250);
 }
 
+// Lines that would not all show above the choices make the balloon taller,
+// as far as half the character's monitor, and no further; lines that fit
+// keep the size asked for.
+TEST_F(HanasuTest, TheBalloonGrowsUntilItsLinesShowWithinHalfTheMonitor) {
+    m.st.choiceText[0] = QStringLiteral("記事を参照");
+    const QString row = QString(12, u'あ'); // one row of 3000 twips: 186 pixels hold 11
+    Hanasu(m, row.left(11), 0, 0, QString(), 0, 0);
+    EXPECT_EQ(m.HanasuBox.geometry.height, 1800);
+    Hanasu(m, QStringLiteral("あ\r\nい\r\nう\r\nえ"), 0, 0, QString(), 0, 1);
+    // Five rows of 20 pixels above one choice: 210 + 315 + 100 * 15.
+    EXPECT_EQ(m.HanasuBox.geometry.height, 2025);
+    EXPECT_EQ(m.HanasuBox.HanasuNaiyo.geometry.height, 2025 - 210);
+    EXPECT_EQ(m.HanasuBox.Sentaku[0].geometry.top, 2025 - 405);
+    EXPECT_EQ(m.HanasuBox.geometry.top, 100 * 15 + 450);
+
+    HanasuKesu(m);
+    Hanasu(m, row.repeated(100), 0, 0, QString(), 0, 0);
+    EXPECT_EQ(m.HanasuBox.geometry.height, 400 * 15);
+    // Near the bottom of the monitor it stands above the edge, whole.
+    m.st.posY = 700;
+    placeBalloon(m, kRunningOffset);
+    EXPECT_EQ(m.HanasuBox.geometry.top, 800 * 15 - 6000 - 450);
+
+    // A smaller monitor holds a smaller balloon.
+    platform.screen = QSize(640, 360);
+    m.st.posY = 100;
+    HanasuKesu(m);
+    Hanasu(m, row.repeated(100), 0, 0, QString(), 0, 0);
+    EXPECT_EQ(m.HanasuBox.geometry.height, 180 * 15);
+}
+
 TEST_F(HanasuTest, SoundsFollowTheSoundSetting) {
     m.st.soundOn = 0;
     OtoNare(m, QStringLiteral("BEEP"));

@@ -359,7 +359,11 @@ class PrivateDisplay:
             out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                  capture_output=True, text=True, timeout=20).stdout
             return "window id" in out
-        wait_for(managed, 20, self.wm_command[0] + " to manage the display")
+        try:
+            wait_for(managed, 20, self.wm_command[0] + " to manage the display")
+        except SystemExit:
+            self.__exit__(None, None, None)  # the X server goes with the failure
+            raise
         return self
 
     def __exit__(self, *exc):

@@ -1,7 +1,7 @@
 """The tray icon under a real XEmbed tray (tint2) with a window manager: a
 left click hides and shows the mascot, a fullscreen window puts it away
 until it leaves fullscreen, the menu writes and removes the start at login
-as the file says, and its quit saves like Esc."""
+as the file says, Esc closes the menu alone, and its quit saves like Esc."""
 
 import os
 import shutil
@@ -146,6 +146,20 @@ def main():
             menu_entry(app, icon, tray, 2)
             wait_for(lambda: not os.path.isfile(entry), 10, "the entry removed")
             print("start at login: written (valid), removed by hand, written, removed")
+
+            # Esc in the icon's menu closes the menu, and only that.
+            shown_before = program_windows(app, True)
+            click(icon, "3")
+            wait_for(lambda: [w for w in program_windows(app, True) if w not in shown_before],
+                     10, "the menu")
+            time.sleep(0.3)
+            xdotool("key", "Escape")
+            wait_for(lambda: not [w for w in program_windows(app, True)
+                                  if w not in shown_before], 10, "Esc to close the menu")
+            time.sleep(1.0)
+            if app.proc.poll() is not None:
+                fail("Esc in the tray icon's menu ended the program")
+            print("Esc in the menu: the menu closed, the mascot stayed")
 
             menu_entry(app, icon, tray, 1)
             code = app.wait_exit()

@@ -47,3 +47,27 @@ QRect FakePlatform::primaryMonitor() const {
 QRect FakePlatform::monitorAt(QPoint point) const {
     return monitors.empty() ? QRect(QPoint(0, 0), screen) : monitorFor(monitors, point);
 }
+
+std::optional<int> FakePlatform::balloonTextHeight(const QString& text, int width,
+                                                   int limit) const {
+    if (measure) {
+        return measure(text, width, limit);
+    }
+    constexpr int kLinePixels = 20;
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    int rows = 0;
+    for (const QString& paragraph : lines.split(u'\n')) {
+        int used = 0;
+        ++rows;
+        for (const QChar c : paragraph) {
+            const int w = c.unicode() >= 0x1100 ? 16 : 8;
+            if (used > 0 && used + w > width) {
+                ++rows;
+                used = 0;
+            }
+            used += w;
+        }
+    }
+    return rows * kLinePixels;
+}

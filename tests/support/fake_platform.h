@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // A platform for tests: a clock the test sets and advances, a scripted
@@ -26,6 +28,11 @@ public:
     // Monitors in desktop pixels, the primary first; none means one monitor
     // of `screen` at (0, 0).
     std::vector<QRect> monitors;
+
+    // Balloon text is measured on a grid: a character of the CJK ranges
+    // 16 pixels wide, any other 8, lines wrapped anywhere, 20 pixels apart.
+    // A test that lays text out as the shell does sets `measure`.
+    std::function<std::optional<int>(const QString&, int, int)> measure;
 
     // Random numbers are taken from the front of `randoms`; when it is empty
     // `defaultRandom` is returned and `randomUnderflows` counts it.
@@ -64,6 +71,7 @@ public:
     QSize screenSize() const override;
     QRect primaryMonitor() const override;
     QRect monitorAt(QPoint point) const override;
+    std::optional<int> balloonTextHeight(const QString& text, int width, int limit) const override;
     void seedRandom(quint32 seed) override { seeds.push_back(seed); }
     double random() override;
     void playSound(const QString& source) override { sounds.append(source); }

@@ -114,6 +114,31 @@ TEST_F(AlarmBoxWindowTest, OkClosesThePanel) {
     EXPECT_EQ(m.st.panelMode, PanelMode::None);
 }
 
+// Keyboard only: the hours box has the keys when the panel opens; Tab goes
+// row by row through the steppers, the boxes and the buttons; Space and
+// Enter press them.
+TEST_F(AlarmBoxWindowTest, TabReachesEveryControlRowByRowAndKeysPressTheButtons) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), box(AlaBox::Hours));
+    QStringList reached;
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(reached.join(u' ').toStdString(),
+              "AlaText1 alaon3 alaon5 alaon0 alaon1 alaon6 alaon2 alaon4 AlaText0");
+
+    button(Alaon::HoursUp)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(Alaon::HoursUp), Qt::Key_Space);
+    EXPECT_EQ(box(AlaBox::Hours)->text(), QStringLiteral("01"));
+    button(Alaon::On)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(Alaon::On), Qt::Key_Enter);
+    EXPECT_EQ(m.st.alarmTime, QStringLiteral("0100"));
+    button(Alaon::Ok)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(Alaon::Ok), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(AlarmBoxWindowTest, AnUnchangedModelSendsNothing) {
     QApplication::processEvents();
     RequestCounter counter;

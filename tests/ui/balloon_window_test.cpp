@@ -2,11 +2,14 @@
 
 #include "core/mascot.h"
 #include "settings/choice_menu.h"
+#include "speech/hanashikake.h"
 #include "speech/hanasu.h"
 #include "tests/support/fake_platform.h"
+#include "ui/widgets/balloon_font.h"
 #include "ui/widgets/balloon_labels.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -267,8 +270,8 @@ TEST_F(BalloonWindowTest, TextBreaksAtCrLfAndWrapsAtTheLabelsWidth) {
 }
 
 TEST_F(BalloonWindowTest, TextBelowTheLastWholeLineIsCutOff) {
-    QString longText;
-    for (int i = 0; i < 20; ++i) {
+    QString longText; // more than the tallest balloon holds
+    for (int i = 0; i < 60; ++i) {
         longText += QStringLiteral("長い話が続きます。");
     }
     say(longText);
@@ -292,6 +295,56 @@ TEST_F(BalloonWindowTest, AnEndlessWordIsLaidOutOnlyAsFarAsItShows) {
     HanasuKesu(m);
     say(QStringLiteral("あ\r\n").repeated(1'000'000));
     EXPECT_GE(lastInkedRow(), text()->height() - 2 * lineStep);
+}
+
+// A long headline, Japanese or Latin with words longer than a line, shows
+// whole above "記事を参照" in each Mincho the balloon falls back to: the
+// balloon is measured as it paints.
+TEST_F(BalloonWindowTest, ALongHeadlineShowsWholeAboveItsChoiceInEveryFallbackFace) {
+    const QString titles[] = {
+        QStringLiteral("政府は来年度予算案の編成に向けて各省庁の概算要求を取りまとめ、過去最大"
+                       "となる見通しを示したと関係者が明らかにした"),
+        QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän and "
+                       "pneumonoultramicroscopicsilicovolcanoconiosis: "
+                       "internationalization-considerations announced"),
+    };
+    m.st.feedTalkOn = 1;
+    m.st.feedName[1] = QStringLiteral("ニュース");
+    m.st.feedUrl[1] = QStringLiteral("http://127.0.0.1/news.xml");
+    int tried = 0;
+    for (const char* family : {"IPAMincho", "Noto Serif CJK JP"}) {
+        if (!QFontDatabase::families().contains(QString::fromLatin1(family))) {
+            continue;
+        }
+        ++tried;
+        QFont face;
+        face.setFamilies({QString::fromLatin1(family)});
+        face.setPixelSize(kBalloonTextPixels);
+        text()->setFont(face);
+        platform.measure = [face](const QString& t, int width, int limit) {
+            return BalloonText::measure(t, face, width, limit);
+        };
+        for (const QString& title : titles) {
+            m.st.articleTitle[1] = title;
+            m.st.articleRead[1] = 0;
+            m.st.articleFeedUrl[1] = m.st.feedUrl[1];
+            HanasuKesu(m);
+            Hanashikake(m);
+            balloon.sync();
+            ASSERT_TRUE(text()->text().contains(title)) << family;
+            ASSERT_TRUE(text()->text().endsWith(QStringLiteral("とのことです。"))) << family;
+            const qreal whole =
+                BalloonText::layOut(text()->text(), face, text()->width(), 1 << 20, nullptr);
+            const int aboveChoice = choice(0)->y() - text()->y();
+            EXPECT_LE(whole, aboveChoice) << family;
+            EXPECT_GT(lastInkedRow(), whole - text()->fontMetrics().lineSpacing()) << family;
+            EXPECT_LT(lastInkedRow(), aboveChoice) << family;
+            EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(balloon.geometry())) << family;
+        }
+    }
+    if (tried == 0) {
+        GTEST_SKIP() << "neither IPAMincho nor Noto Serif CJK JP is installed";
+    }
 }
 
 TEST_F(BalloonWindowTest, TextStopsAboveTheChoices) {

@@ -9,7 +9,9 @@
 #include "ui/widgets/balloon_window.h"
 #include "ui/widgets/label_button.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStyleHints>
 #include <QTest>
 
@@ -95,6 +97,19 @@ TEST_F(PressTest, PanelButtonActsOncePerDoubleClickExceptAStepper) {
     QTest::mouseClick(stepper, Qt::LeftButton);
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(stepped, 2);
+
+    // A key is pressed on purpose, also right after the panel opened; held
+    // down it presses once, except on a stepper.
+    for (LabelButton* button : {ok, stepper}) {
+        QTest::keyClick(button, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                           true);
+            QApplication::sendEvent(button, &held);
+        }
+    }
+    EXPECT_EQ(pressed, 2);
+    EXPECT_EQ(stepped, 2 + 4);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/process/escape_quits.h"
 #include "ui/widgets/rss_box_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -179,6 +180,36 @@ TEST_F(RssBoxWindowTest, ButtonsAnswerTheLeftButtonAndHoverStays) {
     // colour.
     EXPECT_EQ(m.RssBox.RssLButton[1].background, QColor(255, 150, 150));
     EXPECT_EQ(m.RssBox.RssLButton[2].background, QColor(Qt::white));
+}
+
+// Keyboard only: the panel takes the keys when it opens, at the feed
+// selector; Tab reaches the articles and the three buttons, and Space or
+// Enter presses them.
+TEST_F(RssBoxWindowTest, TabReachesTheListsAndTheButtonsAndKeysPressThem) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* combo = child<QComboBox>("Combo2");
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    QStringList reached;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(reached.join(u' ').toStdString(), "List2 RssLButton0 RssLButton1 RssLButton2 Combo2");
+
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(m.RssBox.Combo2.listIndex, 1);
+    auto* list = child<QListWidget>("List2");
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button(1));
+    QTest::keyClick(button(1), Qt::Key_Space);
+    EXPECT_EQ(platform.openedUrls, QStringList{u"https://news.example.jp/2"_qs});
+    button(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(2), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(m.st.panelMode, PanelMode::None);
 }
 
 TEST_F(RssBoxWindowTest, EscSavesAndQuits) {

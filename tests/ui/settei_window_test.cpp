@@ -15,10 +15,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -312,6 +314,96 @@ TEST_F(SetteiWindowTest, EscInsideThePanelSavesAndQuits) {
     QTest::keyClick(twoLines("Text3"), Qt::Key_Escape);
     QTest::keyClick(list(), Qt::Key_Escape);
     EXPECT_EQ(platform.quits, 3);
+}
+
+// Esc in an open drop-down list, or in a menu, closes just that: the panel
+// stays open with what was typed and chosen in it, and the next Esc quits.
+TEST_F(SetteiWindowTest, EscInAnOpenListOrMenuClosesItAndKeepsThePanelAsItWas) {
+    EscapeQuits escape(m);
+    qApp->installEventFilter(&escape);
+    QLineEdit* name = line("SetteiText");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Taro"));
+    for (const char* listName : {"Combo3", "Combo1"}) {
+        QComboBox* list = combo(listName);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down); // an unconfirmed choice
+        const int chosen = list->currentIndex();
+        list->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << listName;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << listName;
+        EXPECT_FALSE(popup->isVisible()) << listName;
+        EXPECT_EQ(platform.quits, 0) << listName;
+        EXPECT_EQ(list->currentIndex(), chosen) << listName;
+    }
+    QMenu menu;
+    menu.addAction(QStringLiteral("隠れる"));
+    menu.popup(window.geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(platform.quits, 0);
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("Taro"));
+    EXPECT_EQ(m.Settei.SetteiText.text, QStringLiteral("Taro"));
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(platform.quits, 1);
+}
+
+// Keyboard only: Tab goes down the left column and then the right one,
+// through the bars and the label buttons too; the arrow keys move a bar,
+// Space and Enter press a button, and a frame shows which one has the keys.
+TEST_F(SetteiWindowTest, TabReachesEveryControlInReadingOrderAndKeysPressTheButtons) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), line("SetteiText"));
+    const QStringList order{"HScroll1", "STCheck2",  "STCheck0",  "STCheck1",  "HScroll2",
+                            "STCheck4", "STCheck5",  "Combo3",    "Combo1",    "List1",
+                            "Text1",    "Text2",     "STButton4", "STButton2", "STButton3",
+                            "Text3",    "STButton1", "STButton0", "SetteiText"};
+    QStringList reached;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(reached.join(u' ').toStdString(), order.join(u' ').toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), button(SetteiButton::Ok));
+
+    const QImage barBefore = bar("HScroll1")->grab().toImage();
+    bar("HScroll1")->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(bar("HScroll1")->grab().toImage(), barBefore) << "bar focus shows";
+    QTest::keyClick(bar("HScroll1"), Qt::Key_Right);
+    EXPECT_EQ(label(SetteiLabel::MoveSpeed)->text(), QStringLiteral("移動速度:11"));
+
+    QLabel* add = button(SetteiButton::Add);
+    line("Text1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(line("Text1"), QStringLiteral("blog"));
+    QTest::keyClick(line("Text1"), Qt::Key_Tab);
+    QTest::keyClicks(twoLines("Text2"), QStringLiteral("http://127.0.0.1/blog.xml"));
+    const QImage unfocused = add->grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), add);
+    EXPECT_NE(add->grab().toImage(), unfocused) << "the focus shows";
+    QTest::keyClick(add, Qt::Key_Space);
+    EXPECT_EQ(m.st.feedName[2], QStringLiteral("blog"));
+    // The keyboard leaves the pointer's colours alone.
+    for (int i = 0; i < SetteiButton::Count; ++i) {
+        EXPECT_EQ(ground(button(i)), QColor(kSTButtonPlain)) << i;
+    }
+
+    // Other keys are not presses; Enter on OK keeps what was set and closes.
+    QLabel* ok = button(SetteiButton::Ok);
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, 'a');
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(m.st.walkInterval, 41 - 11);
 }
 
 TEST_F(SetteiWindowTest, ThePanelTakesTheKeyboardWhenOpenedAndWhenClicked) {

@@ -4,6 +4,8 @@
 #include "ui/network/http_download.h"
 #include "ui/sound/effect_channel.h"
 #include "ui/sound/sound_player.h"
+#include "ui/widgets/balloon_font.h"
+#include "ui/widgets/balloon_labels.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -50,6 +52,13 @@ QDateTime QtPlatform::now() const {
 // together, left unset by many window managers.
 QSize QtPlatform::screenSize() const {
     return primaryMonitor().size();
+}
+
+std::optional<int> QtPlatform::balloonTextHeight(const QString& text, int width, int limit) const {
+    if (!balloonFont_) {
+        balloonFont_ = balloonFont(kBalloonTextPixels);
+    }
+    return BalloonText::measure(text, *balloonFont_, width, limit);
 }
 
 QRect QtPlatform::primaryMonitor() const {

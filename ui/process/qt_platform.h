@@ -2,10 +2,12 @@
 
 #include "core/platform.h"
 
+#include <QFont>
 #include <QObject>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 class SoundPlayer;
@@ -28,6 +30,7 @@ public:
     QSize screenSize() const override;
     QRect primaryMonitor() const override;
     QRect monitorAt(QPoint point) const override;
+    std::optional<int> balloonTextHeight(const QString& text, int width, int limit) const override;
     void seedRandom(quint32 seed) override;
     double random() override;
     void playSound(const QString& source) override;
@@ -46,6 +49,7 @@ public:
     void setOnAnswered(std::function<void()> hook) { onAnswered_ = std::move(hook); }
 
 private:
+    mutable std::optional<QFont> balloonFont_; // chosen when first needed
     mutable qint64 offsetMinute_ = -1;
     mutable int offsetSeconds_ = 0;
     std::mt19937 rng_;

@@ -2,6 +2,7 @@
 #include "ui/x11/desktop_guest.h"
 
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/panel_keyboard.h"
 
 #include "ui/widgets/shell_units.h"
 
@@ -11,7 +12,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <functional>
 
@@ -25,7 +25,9 @@ AlarmBoxWindow::AlarmBoxWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_
     makeDesktopGuest(*this, GuestRole::Panel);
     setWindowTitle(QStringLiteral("アラーム"));
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the panel's ground takes the keyboard (Esc then quits);
+    // Tab passes over the panel itself to its controls.
+    setFocusPolicy(Qt::ClickFocus);
 
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(this);
@@ -59,6 +61,12 @@ AlarmBoxWindow::AlarmBoxWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_
     for (QLineEdit* box : boxes_) {
         box->raise();
     }
+    // Row by row, as the panel reads.
+    auto button = [this](int i) { return buttons_[static_cast<std::size_t>(i)]; };
+    setTabChain({button(Alaon::HoursDown), button(Alaon::MinutesDown), boxes_[AlaBox::Hours],
+                 boxes_[AlaBox::Minutes], button(Alaon::HoursUp), button(Alaon::MinutesUp),
+                 button(Alaon::On), button(Alaon::Off), button(Alaon::Ok)});
+    takeKeyboardOnPress(*this);
 }
 
 void AlarmBoxWindow::applyLabel(QLabel* widget, const LabelModel& model, const LabelModel* before) {
@@ -126,8 +134,8 @@ void AlarmBoxWindow::sync() {
     if (box.visible && !wasVisible) {
         show();
         raise();
-        // The boxes are typed into: the panel takes the keyboard when it opens.
-        activateWindow();
+        // The hours are typed first.
+        takeKeyboardAt(*this, *boxes_[AlaBox::Hours]);
     } else if (!box.visible && (wasVisible || before == nullptr)) {
         hide();
     }

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -64,40 +65,52 @@ qsizetype BalloonText::shownCharacters(QSize pixels, qreal lineSpacing) {
     return lines * (std::max(pixels.width(), 0) + 1);
 }
 
+qreal BalloonText::layOut(const QString& text, const QFont& font, int width, int bottom,
+                          QPainter* painter) {
+    const QFontMetricsF metrics(font);
+    const qreal leading = metrics.leading();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qsizetype shownLength = shownCharacters(QSize(width, bottom), metrics.height());
+    const QString shown = text.left(shownLength);
+    qreal y = 0;
+    qreal height = 0;
+    for (const QString& paragraph : paragraphs(shown)) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            height = y + line.height();
+            // Only whole lines are shown; the first always, cut if need be.
+            if (y > 0 && height > bottom) {
+                return height;
+            }
+            if (painter != nullptr) {
+                line.draw(painter, QPointF(0, y - line.y()));
+            }
+            y += line.height() + leading;
+        }
+    }
+    // A text cut before it was laid out takes more than was looked at.
+    return shownLength < text.size() ? std::max(height, qreal(bottom) + 1) : height;
+}
+
+int BalloonText::measure(const QString& text, const QFont& font, int width, int limit) {
+    return static_cast<int>(std::ceil(layOut(text, font, width, limit, nullptr)));
+}
+
 void BalloonText::paintEvent(QPaintEvent*) {
     if (!applied_) {
         return;
     }
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    const QFontMetricsF metrics(font());
-    const qreal leading = metrics.leading();
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const int bottom = std::min(height(), shownHeight_);
-    const QString shown =
-        applied_->caption.left(shownCharacters(QSize(width(), bottom), metrics.height()));
-    qreal y = 0;
-    bool firstLine = true;
-    for (const QString& paragraph : paragraphs(shown)) {
-        QTextLayout layout(paragraph, font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width());
-        }
-        layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            // Only whole lines are shown; the first always, cut if need be.
-            if (!firstLine && y + line.height() > bottom) {
-                return;
-            }
-            line.draw(&p, QPointF(0, y - line.y()));
-            y += line.height() + leading;
-            firstLine = false;
-        }
-    }
+    layOut(applied_->caption, font(), width(), std::min(height(), shownHeight_), &p);
 }
 
 ChoiceLabel::ChoiceLabel(int index, QWidget* parent) : QWidget(parent), index_(index) {

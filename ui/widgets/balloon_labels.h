@@ -6,9 +6,12 @@
 #include "core/press_guard.h"
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include <optional>
+
+class QPainter;
 
 // The balloon's text: lines broken at CR LF, wrapped at the label's width
 // (between words, or anywhere when a word is too long) and cut off below
@@ -31,6 +34,19 @@ public:
     // per pixel of width, or ends at a line break. Only that many are laid
     // out, so a text of any length costs what a full balloon costs.
     [[nodiscard]] static qsizetype shownCharacters(QSize pixels, qreal lineSpacing);
+
+    // Lays `text` out in `font` as the balloon shows it, `width` pixels wide,
+    // and draws with `painter`, when one is given, the lines that fit whole
+    // above `bottom` (the first line always). Returns the height all lines
+    // take, or more than `bottom` when they do not all fit.
+    static qreal layOut(const QString& text, const QFont& font, int width, int bottom,
+                        QPainter* painter);
+
+    // The height in whole pixels `text` takes in `font`, `width` pixels wide;
+    // more than `limit` when it takes more than that. With the balloon's own
+    // font, what the core's balloons are measured by
+    // (Platform::balloonTextHeight).
+    [[nodiscard]] static int measure(const QString& text, const QFont& font, int width, int limit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,8 @@
 #include "ui/widgets/rss_box_window.h"
 #include "ui/x11/desktop_guest.h"
 
-#include "ui/widgets/press_timing.h"
+#include "ui/widgets/label_button.h"
+#include "ui/widgets/panel_keyboard.h"
 #include "ui/widgets/selection_list.h"
 #include "ui/widgets/shell_units.h"
 
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -19,11 +19,6 @@ namespace {
 constexpr int kCaptionPixels = 16;
 constexpr int kSmallPixels = 11;
 constexpr int kControlPixels = 12;
-
-int vbButtons(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? kLeftButton : 0) | (b & Qt::RightButton ? kRightButton : 0) |
-           (b & Qt::MiddleButton ? 4 : 0);
-}
 
 void setBackground(QLabel* label, const QColor& colour) {
     const bool fill = colour.alpha() != 0;
@@ -40,7 +35,6 @@ void setBackground(QLabel* label, const QColor& colour) {
 RssBoxWindow::RssBoxWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
     makeDesktopGuest(*this, GuestRole::Panel);
     setWindowTitle(QStringLiteral("RSS"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
 
     for (std::size_t i = 0; i < labels_.size(); ++i) {
@@ -57,13 +51,21 @@ RssBoxWindow::RssBoxWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) 
     combo_->setFont(controls);
     list_->setFont(controls);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i] = new QLabel(this);
+        const int index = static_cast<int>(i);
+        buttons_[i] = new LabelButton(
+            this,
+            [this, index](Qt::MouseButton b) {
+                RssLButton_MouseDown(m_, index, mouseButtonCode(b), 0, 0, 0);
+                sync();
+            },
+            [this, index] {
+                RssLButton_MouseMove(m_, index, 0, 0, 0, 0);
+                sync();
+            });
         buttons_[i]->setObjectName(QStringLiteral("RssLButton%1").arg(i));
-        buttons_[i]->setAlignment(Qt::AlignCenter);
         buttons_[i]->setFont(controls);
-        buttons_[i]->setMouseTracking(true);
-        buttons_[i]->installEventFilter(this);
     }
+    setTabChain({combo_, list_, buttons_[0], buttons_[1], buttons_[2]});
 
     connect(combo_, &QComboBox::activated, this, [this](int index) {
         Combo2_Click(m_, index);
@@ -79,6 +81,7 @@ RssBoxWindow::RssBoxWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) 
         List2_DblClick(m_);
         sync();
     });
+    takeKeyboardOnPress(*this);
 }
 
 void RssBoxWindow::applyLabel(QLabel* label, const LabelModel& model, const LabelModel* before) {
@@ -137,46 +140,14 @@ void RssBoxWindow::sync() {
         list_->setGeometry(toPixels(box.List2.geometry));
     }
 
-    if (!before || before->visible != box.visible) {
-        setVisible(box.visible);
-    }
+    const bool visibilityChanged = !before || before->visible != box.visible;
+    // Remember first: showing may deliver events that sync again.
     shown_ = box;
-}
-
-int RssBoxWindow::buttonIndex(const QObject* watched) const {
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        if (buttons_[i] == watched) {
-            return static_cast<int>(i);
+    if (visibilityChanged) {
+        setVisible(box.visible);
+        if (box.visible) {
+            raise();
+            takeKeyboardAt(*this, *combo_);
         }
     }
-    return -1;
-}
-
-bool RssBoxWindow::eventFilter(QObject* watched, QEvent* event) {
-    const int index = buttonIndex(watched);
-    if (index >= 0 &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const int x = qRound(e->position().x()) * kTwipsPerPixel;
-        const int y = qRound(e->position().y()) * kTwipsPerPixel;
-        if (event->type() == QEvent::MouseButtonPress) {
-            // Not when the panel appeared under a click meant for the menu.
-            if (!guard_.accepts(PressKind::Single, pressClockMs(), doubleClickMs())) {
-                return true;
-            }
-            RssLButton_MouseDown(m_, index, mouseButtonCode(e->button()), shiftCode(e->modifiers()),
-                                 x, y);
-        } else {
-            RssLButton_MouseMove(m_, index, vbButtons(e->buttons()), shiftCode(e->modifiers()), x,
-                                 y);
-        }
-        sync();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void RssBoxWindow::showEvent(QShowEvent* event) {
-    guard_.offered(pressClockMs());
-    QWidget::showEvent(event);
 }

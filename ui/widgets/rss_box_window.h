@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/press_guard.h"
 #include "feeds/rss_box_model.h"
 
 #include <QWidget>
@@ -8,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class LabelButton;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -15,7 +15,8 @@ struct Mascot;
 
 // The feed panel's own window: frameless, above other windows, no taskbar
 // entry. It mirrors m.RssBox (twips / 15 = pixels) and forwards the user's
-// input to the panel's handlers in the core.
+// input to the panel's handlers in the core. It takes the keyboard when it
+// opens and when it is clicked.
 class RssBoxWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,19 +26,13 @@ public:
     // system when the model did not change since the last call.
     void sync();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void applyLabel(QLabel* label, const LabelModel& model, const LabelModel* before);
-    [[nodiscard]] int buttonIndex(const QObject* watched) const;
 
     Mascot& m_;
     std::optional<RssBoxModel> shown_; // the model as last applied
     std::array<QLabel*, 2> labels_{};
     QComboBox* combo_ = nullptr;
     QListWidget* list_ = nullptr;
-    std::array<QLabel*, 3> buttons_{};
-    PressGuard guard_; // for the label buttons
+    std::array<LabelButton*, 3> buttons_{};
 };

@@ -2,6 +2,7 @@
 #include "ui/x11/desktop_guest.h"
 
 #include "ui/widgets/label_button.h"
+#include "ui/widgets/panel_keyboard.h"
 #include "ui/widgets/selection_list.h"
 
 #include "ui/widgets/shell_units.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -177,12 +177,49 @@ protected:
     }
 };
 
+// A bar the keyboard moves as it looks: Right and Up to the right, Left and
+// Down to the left (a plain scroll bar steps the other way, as the page it
+// scrolls would), with a frame while it has the keys.
+class SetteiWindow::KeyBar : public QScrollBar {
+public:
+    explicit KeyBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+        setFocusPolicy(Qt::StrongFocus); // as the label buttons (label_button.cpp)
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepSub);
+            break;
+        default:
+            QScrollBar::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QScrollBar::paintEvent(e);
+        if (hasFocus()) {
+            drawFocusFrame(*this);
+        }
+    }
+};
+
 SetteiWindow::SetteiWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
     makeDesktopGuest(*this, GuestRole::Panel);
     setWindowTitle(QStringLiteral("設定"));
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the panel's ground takes the keyboard (Esc then quits);
+    // Tab passes over the panel itself to its controls.
+    setFocusPolicy(Qt::ClickFocus);
     build();
+    takeKeyboardOnPress(*this);
 }
 
 void SetteiWindow::build() {
@@ -205,7 +242,6 @@ void SetteiWindow::build() {
         edit->setMaxLength(static_cast<int>(kMaxTypedText));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { edited(box, text); });
-        watch(edit);
         return edit;
     };
     auto twoLines = [this, &caption](const char* name, SetteiBox box) {
@@ -214,13 +250,12 @@ void SetteiWindow::build() {
         edit->setFont(caption);
         connect(edit, &QPlainTextEdit::textChanged, this,
                 [this, edit, box] { edited(box, edit->toPlainText()); });
-        watch(edit);
         return edit;
     };
     setteiText_ = lineEdit("SetteiText", SetteiBox::SetteiText);
 
     auto bar = [this](const char* name, void (*change)(Mascot&, int)) {
-        auto* b = new QScrollBar(Qt::Horizontal, this);
+        auto* b = new KeyBar(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setSingleStep(1);
         b->setPageStep(1);
@@ -228,7 +263,6 @@ void SetteiWindow::build() {
             change(m_, value);
             sync();
         });
-        watch(b);
         return b;
     };
     hscroll1_ = bar("HScroll1", HScroll1_Change);
@@ -251,7 +285,6 @@ void SetteiWindow::build() {
             STCheck_Click(m_, i, on ? 1 : 0);
             sync();
         });
-        watch(box);
     }
 
     auto combo = [this, &caption](const char* name, void (*click)(Mascot&, int)) {
@@ -262,7 +295,6 @@ void SetteiWindow::build() {
             click(m_, index);
             sync();
         });
-        watch(c);
         return c;
     };
     combo3_ = combo("Combo3", Combo3_Click);
@@ -277,7 +309,6 @@ void SetteiWindow::build() {
         List1_Click(m_, selectedRow(*list1_));
         sync();
     });
-    watch(list1_);
 
     text1_ = lineEdit("Text1", SetteiBox::Text1);
     text2_ = twoLines("Text2", SetteiBox::Text2);
@@ -289,34 +320,17 @@ void SetteiWindow::build() {
         button->setObjectName(QStringLiteral("STButton%1").arg(i));
         button->setFont(caption);
         buttons_[static_cast<std::size_t>(i)] = button;
-        watch(button);
     }
-}
 
-void SetteiWindow::watch(QWidget* child) {
-    child->installEventFilter(this);
-    // A list box and a multi-line box take the mouse on their viewport.
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(child)) {
-        area->viewport()->installEventFilter(this);
-    }
-}
-
-void SetteiWindow::takeKeyboard() {
-    if (!isActiveWindow()) {
-        activateWindow();
-    }
-}
-
-bool SetteiWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        takeKeyboard();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void SetteiWindow::mousePressEvent(QMouseEvent* event) {
-    takeKeyboard();
-    QWidget::mousePressEvent(event);
+    // Down the left column, then down the right one.
+    auto check = [this](int i) { return checks_[static_cast<std::size_t>(i)]; };
+    auto button = [this](int i) { return buttons_[static_cast<std::size_t>(i)]; };
+    setTabChain({setteiText_, hscroll1_, check(SetteiCheck::Sound), check(SetteiCheck::TimeSignal),
+                 check(SetteiCheck::Chatter), hscroll2_, check(SetteiCheck::NormalTalk),
+                 check(SetteiCheck::FeedTalk), combo3_, combo1_, list1_, text1_, text2_,
+                 button(SetteiButton::Change), button(SetteiButton::Delete),
+                 button(SetteiButton::Add), text3_, button(SetteiButton::Cancel),
+                 button(SetteiButton::Ok)});
 }
 
 void SetteiWindow::applyBoxes(const SetteiModel& s, const SetteiModel* before) {
@@ -376,8 +390,7 @@ void SetteiWindow::sync() {
     if (s.visible && !wasVisible) {
         show();
         raise();
-        // The boxes are typed into: the panel takes the keyboard when it opens.
-        activateWindow();
+        takeKeyboardAt(*this, *setteiText_);
     } else if (!s.visible && (wasVisible || before == nullptr)) {
         hide();
     }

@@ -32,16 +32,11 @@ public:
     // system when the model is as it was last applied.
     void sync();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
 private:
     class TwoLineBox;
+    class KeyBar;
 
     void build();
-    void watch(QWidget* child);
-    void takeKeyboard();
     void applyBoxes(const SetteiModel& s, const SetteiModel* before);
     void applyChoices(const SetteiModel& s, const SetteiModel* before);
     void pressed(int index, Qt::MouseButton button);

@@ -2,6 +2,9 @@
 
 #include "core/rounding.h"
 
+#include <QPainter>
+#include <QWidget>
+
 namespace {
 QFont mincho() {
     QFont f;
@@ -44,4 +47,23 @@ int mouseButtonCode(Qt::MouseButton b) {
 int shiftCode(Qt::KeyboardModifiers mods) {
     return (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
            (mods & Qt::AltModifier ? 4 : 0);
+}
+
+void setTabChain(std::initializer_list<QWidget*> widgets) {
+    QWidget* before = nullptr;
+    for (QWidget* w : widgets) {
+        if (before != nullptr) {
+            QWidget::setTabOrder(before, w);
+        }
+        before = w;
+    }
+}
+
+void drawFocusFrame(QWidget& w) {
+    QPainter p(&w);
+    // The grounds it is drawn on are light whatever the desktop's colours.
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(w.rect().adjusted(1, 1, -2, -2));
 }

@@ -5,6 +5,10 @@
 #include <QFont>
 #include <QRect>
 
+#include <initializer_list>
+
+class QWidget;
+
 // What every window of the shell shares when it mirrors a core model.
 
 // A twips rectangle of the core in screen pixels.
@@ -19,3 +23,10 @@
 // 2 right, 4 middle; shift 1, control 2, alt 4.
 [[nodiscard]] int mouseButtonCode(Qt::MouseButton b);
 [[nodiscard]] int shiftCode(Qt::KeyboardModifiers mods);
+
+// Makes Tab go through `widgets` in the order given, Shift+Tab back.
+void setTabChain(std::initializer_list<QWidget*> widgets);
+
+// Draws the dotted frame that shows which control has the keyboard, where
+// the control's own look shows none, inside `w` during its paint event.
+void drawFocusFrame(QWidget& w);
