@@ -16,7 +16,7 @@
 #include "ui/widgets/settei_window.h"
 #include "ui/widgets/shell_units.h"
 #include "ui/widgets/window_hider.h"
-#include "ui/x11/fullscreen_watch.h"
+#include "ui/x11/x11_backend.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -106,7 +106,6 @@ int main(int argc, char* argv[]) {
     AlarmBoxWindow alarmBox(mascot);
     QObject::connect(&form, &Form1::synced, &alarmBox, &AlarmBoxWindow::sync);
     BalloonWindow balloon(mascot, &form);
-    balloon.setMover(&form.mover());
     QObject::connect(&form, &Form1::synced, &balloon, &BalloonWindow::sync);
     QObject::connect(&balloon, &BalloonWindow::choiceMade, &form, &Form1::wakeOnNextTick);
     QObject::connect(&form, &Form1::placedByDesktop, &balloon, [&form, &balloon] {
@@ -118,6 +117,16 @@ int main(int argc, char* argv[]) {
     QObject::connect(&form, &Form1::synced, &rssBox, &RssBoxWindow::sync);
     SetteiWindow settei(mascot);
     QObject::connect(&form, &Form1::synced, &settei, &SetteiWindow::sync);
+    // The window system the mascot draws itself on; where there is none it
+    // knows, Qt shows the windows as ordinary ones.
+    const std::unique_ptr<DesktopBackend> desktop = makeX11Backend();
+    if (desktop) {
+        form.showOn(*desktop);
+        balloon.showOn(*desktop);
+        for (QWidget* panel : std::initializer_list<QWidget*>{&alarmBox, &rssBox, &settei}) {
+            desktop->adoptPanel(*panel);
+        }
+    }
     // A monitor unplugged or a resolution changed: the character and what
     // stands beside it come back onto what can be seen. Window managers that
     // move windows themselves then (mutter scales their places) are put right.
@@ -152,15 +161,14 @@ int main(int argc, char* argv[]) {
     hider.add(&settei, [&mascot] { return mascot.Settei.visible; });
     QObject::connect(&form, &Form1::hiddenChanged, &form, [&hider](bool h) { hider.apply(h); });
     TrayIcon tray(mascot, form, Autostart::forThisProgram());
-    const auto fullscreen = FullscreenWatch::create(form);
-    if (fullscreen) {
-        QObject::connect(fullscreen.get(), &FullscreenWatch::changed, &form,
-                         [&mascot, &form](bool here) {
-                             setHidden(mascot, HideCause::Fullscreen, here);
-                             form.sync();
-                             form.wakeOnNextTick();
-                         });
-    }
+    const std::unique_ptr<QObject> fullscreen =
+        desktop ? desktop->watchFullscreen(form.desktopWindow(),
+                                           [&mascot, &form](bool here) {
+                                               setHidden(mascot, HideCause::Fullscreen, here);
+                                               form.sync();
+                                               form.wakeOnNextTick();
+                                           })
+                : nullptr;
     const int status = QApplication::exec();
     platform.setOnAnswered({}); // the windows go before the network does
     return status;

@@ -1,17 +1,14 @@
 #include "ui/widgets/form1.h"
-#include "ui/x11/desktop_guest.h"
-#include "ui/x11/see_through.h"
-
-#include "ui/widgets/shell_units.h"
 
 #include "core/dragging.h"
 #include "core/hiding.h"
 #include "core/mascot.h"
 #include "core/pace.h"
 #include "core/startup.h"
-#include "ui/x11/true_position.h"
-#include "ui/x11/window_mover.h"
-#include "ui/x11/x11_sprite_surface.h"
+#include "ui/desktop/desktop_backend.h"
+#include "ui/desktop/qt_window.h"
+#include "ui/desktop/window_role.h"
+#include "ui/widgets/shell_units.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -32,15 +29,9 @@ QPoint twips(const QMouseEvent* e) {
 }
 } // namespace
 
-Form1::Form1(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
-    makeDesktopGuest(*this, GuestRole::Character);
-    // Where a compositor draws the desktop, the figure's edges are see-through
-    // by alpha: some compositors draw the shaped-away pixels black or leave
-    // old frames behind there. The shape stays, for the pointer and for
-    // desktops without one.
-    if (desktopComposites()) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
+Form1::Form1(Mascot& m, QWidget* parent)
+    : QWidget(parent), m_(m), window_(std::make_unique<QtWindow>(*this, false)) {
+    setUpWindow(*this, WindowRole::Character);
     setWindowTitle(QStringLiteral("sanpo"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -48,17 +39,6 @@ Form1::Form1(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
     Form_Load(m_);
     // Until the first frame is drawn the window has nothing to show.
     resize(1, 1);
-    if (QGuiApplication::platformName() == u"xcb") {
-        // The X server paints the window from its own copy of the frame.
-        setAttribute(Qt::WA_PaintOnScreen);
-        surface_ = X11SpriteSurface::create(*this);
-        if (!surface_) {
-            setAttribute(Qt::WA_PaintOnScreen, false);
-        }
-    }
-    if (!surface_) {
-        setMask(QRegion(0, 0, 1, 1));
-    }
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &Form1::wake);
@@ -67,6 +47,31 @@ Form1::Form1(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
 }
 
 Form1::~Form1() = default;
+
+void Form1::showOn(DesktopBackend& backend) {
+    window_ = backend.window(*this, WindowRole::Character, input_);
+    placedAt_.reset();
+}
+
+void Form1::placeAgain() {
+    placedAt_.reset();
+    window_->placeAgain();
+}
+
+const QRegion& Form1::inputShape() {
+    const Sprite& sprite = m_.sprite;
+    auto it = shapes_.constFind(sprite.shapeVersion);
+    if (it == shapes_.cend()) {
+        // A walk cycles through a few outlines; other pictures bring others.
+        constexpr qsizetype kKeptShapes = 32;
+        if (shapes_.size() >= kKeptShapes) {
+            shapes_.clear();
+        }
+        it = shapes_.insert(sprite.shapeVersion,
+                            QRegion(QBitmap::fromImage(sprite.image.createAlphaMask())));
+    }
+    return *it;
+}
 
 void Form1::wake() {
     lateness_.woke(clock_.elapsed());
@@ -88,7 +93,7 @@ void Form1::sync() {
     if (::isHidden(m_) != hidden_) {
         hidden_ = !hidden_;
         if (hidden_) {
-            hide();
+            window_->hide();
         } else {
             pacer_.resume(clock_.elapsed());
         }
@@ -100,7 +105,7 @@ void Form1::sync() {
     const Sprite& sprite = m_.sprite;
     if (sprite.image.isNull()) {
         emit synced();
-        mover_.flush();
+        window_->flush();
         return;
     }
     if (size() != sprite.image.size()) {
@@ -116,23 +121,10 @@ void Form1::sync() {
         }
         placedAt_ = at;
         movedAt_ = clock_.elapsed();
-        mover_.move(*this, at);
     }
-    if (surface_) {
-        surface_->show(sprite);
-    } else {
-        if (shapedVersion_ != sprite.shapeVersion) {
-            shapedVersion_ = sprite.shapeVersion;
-            setMask(QBitmap::fromImage(sprite.image.createAlphaMask()));
-            shapeInputToBounding(*this);
-        }
-        if (paintedVersion_ != sprite.version) {
-            paintedVersion_ = sprite.version;
-            update();
-        }
-    }
-    if (!isVisible()) {
-        show();
+    const bool showing = !window_->isShown();
+    window_->present({sprite.image, inputShape(), sprite.shapeVersion}, at);
+    if (showing) {
         // Well after the window manager placed it.
         if (placementChecks_ == 0) {
             placementChecks_ = 1;
@@ -140,11 +132,11 @@ void Form1::sync() {
         }
     }
     emit synced();
-    mover_.flush();
+    window_->flush();
 }
 
 void Form1::checkPlacement() {
-    if (placedByDesktop_ || !placedAt_ || !isVisible()) {
+    if (placedByDesktop_ || !placedAt_ || !window_->isShown()) {
         return;
     }
     // A move just sent may not have reached the window manager yet.
@@ -153,7 +145,7 @@ void Form1::checkPlacement() {
         QTimer::singleShot(kSettleMs, this, &Form1::checkPlacement);
         return;
     }
-    const std::optional<QPoint> at = truePosition(*this);
+    const std::optional<QPoint> at = window_->truePosition();
     if (!at || *at == *placedAt_) {
         return;
     }
@@ -170,21 +162,29 @@ QPoint Form1::displacement() {
     if (!placedByDesktop_ || !placedAt_) {
         return {};
     }
-    const std::optional<QPoint> at = truePosition(*this);
+    const std::optional<QPoint> at = window_->truePosition();
     return at ? *at - *placedAt_ : QPoint();
 }
 
 QRect Form1::trueGeometry() {
-    return {truePosition(*this).value_or(pos()), size()};
+    return {window_->truePosition().value_or(placedAt_.value_or(pos())), size()};
 }
 
 QPaintEngine* Form1::paintEngine() const {
-    return surface_ ? nullptr : QWidget::paintEngine();
+    // Where the desktop window shows the frames, Qt paints nothing here.
+    return window_->needsPicture() ? nullptr : QWidget::paintEngine();
+}
+
+void Form1::hideEvent(QHideEvent*) {
+    // Put away from outside (the tray, a fullscreen window).
+    if (window_->isShown()) {
+        window_->hide();
+    }
 }
 
 void Form1::paintEvent(QPaintEvent*) {
-    if (surface_) {
-        return; // the window's background is the frame
+    if (window_->needsPicture()) {
+        return; // the desktop window shows the frame itself
     }
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -192,9 +192,6 @@ void Form1::paintEvent(QPaintEvent*) {
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
-    // A click gives the character the keyboard, so Esc works.
-    activateWindow();
-    setFocus(Qt::MouseFocusReason);
     const QPoint t = twips(event);
     Form_MouseDown(m_, mouseButtonCode(event->button()), shiftCode(event->modifiers()), t.x(),
                    t.y());

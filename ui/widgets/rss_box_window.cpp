@@ -1,5 +1,5 @@
 #include "ui/widgets/rss_box_window.h"
-#include "ui/x11/desktop_guest.h"
+#include "ui/desktop/window_role.h"
 
 #include "ui/widgets/press_timing.h"
 #include "ui/widgets/selection_list.h"
@@ -38,7 +38,7 @@ void setBackground(QLabel* label, const QColor& colour) {
 } // namespace
 
 RssBoxWindow::RssBoxWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
-    makeDesktopGuest(*this, GuestRole::Panel);
+    setUpWindow(*this, WindowRole::Panel);
     setWindowTitle(QStringLiteral("RSS"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
