@@ -3,12 +3,14 @@
 #include "core/screen_change.h"
 #include "core/startup.h"
 #include "ui/process/data_folder.h"
+#include "ui/process/desktop_choice.h"
 #include "ui/process/escape_quits.h"
 #include "ui/process/folder_claim.h"
 #include "ui/process/qt_platform.h"
 #include "ui/process/screen_watch.h"
 #include "ui/process/session_end.h"
 #include "ui/process/tray_icon.h"
+#include "ui/wayland/wayland_plugin.h"
 #include "ui/widgets/alarm_box_window.h"
 #include "ui/widgets/balloon_window.h"
 #include "ui/widgets/form1.h"
@@ -43,10 +45,30 @@ int main(int argc, char* argv[]) {
             stderr);
         return 2;
     }
-    // The mascot places its windows itself and stays on top, which Wayland
-    // clients cannot do; XWayland can.
-    if (hasWayland && hasX && !platformChosen) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Wayland with layer shell where the compositor offers it, else X11
+    // (XWayland on other Wayland desktops); an option or SANPO_DESKTOP
+    // forces either.
+    QString requestError;
+    const std::optional<DesktopRequest> request =
+        desktopRequest(argc, argv, qgetenv("SANPO_DESKTOP"), &requestError);
+    if (!request) {
+        std::fprintf(stderr, "sanpo: %s\n", qPrintable(requestError));
+        return 1;
+    }
+    std::unique_ptr<WaylandPlugin> wayland;
+    if (hasWayland && *request != DesktopRequest::X11) {
+        wayland = WaylandPlugin::load();
+    }
+    Session session{hasX, hasWayland, platformChosen, {}};
+    if (wayland) {
+        session.layerShellOffered = [&wayland] { return wayland->offersLayerShell(); };
+    }
+    const DesktopPlan plan = planDesktop(*request, session);
+    if (!plan.note.isEmpty()) {
+        std::fprintf(stderr, "sanpo: %s\n", qPrintable(plan.note));
+    }
+    if (!plan.platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", plan.platform);
     }
     // Qt's own event loop wakes less often than the GLib one for a program
     // that only runs a timer and a few windows.
@@ -71,6 +93,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Work in $XDG_DATA_HOME/sanpo (default ~/.local/share/sanpo), created "
                        "when missing, instead of the current directory."));
     options.addOption(dataFolder);
+    // Read before Qt started (see desktopRequest); named here for --help.
+    const QCommandLineOption desktopOption(
+        QStringLiteral("desktop"),
+        QStringLiteral("Draw on Wayland with layer shell or on X11 (also XWayland): auto "
+                       "(the default), wayland or x11. SANPO_DESKTOP says the same."),
+        QStringLiteral("auto|wayland|x11"));
+    options.addOption(desktopOption);
     options.process(app);
     if (options.isSet(dataFolder)) {
         if (const auto why = enterDataFolder()) {
@@ -95,6 +124,21 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The window system the mascot draws itself on; where there is none it
+    // knows, Qt shows the windows as ordinary ones. It outlives the windows.
+    std::unique_ptr<DesktopBackend> desktop;
+    if (plan.layerShell && QGuiApplication::platformName() == u"wayland") {
+        desktop = wayland->backend();
+        if (!desktop) {
+            std::fputs("sanpo: the Wayland compositor offers no layer shell: the character shows "
+                       "in an ordinary window.\n",
+                       stderr);
+        }
+    }
+    if (!desktop) {
+        desktop = makeX11Backend();
+    }
+
     QtPlatform platform;
     Mascot mascot(platform);
     Form1 form(mascot);
@@ -117,9 +161,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&form, &Form1::synced, &rssBox, &RssBoxWindow::sync);
     SetteiWindow settei(mascot);
     QObject::connect(&form, &Form1::synced, &settei, &SetteiWindow::sync);
-    // The window system the mascot draws itself on; where there is none it
-    // knows, Qt shows the windows as ordinary ones.
-    const std::unique_ptr<DesktopBackend> desktop = makeX11Backend();
     if (desktop) {
         form.showOn(*desktop);
         balloon.showOn(*desktop);

@@ -1,0 +1,261 @@
+"""Helpers for driving the real sanpo on Wayland compositors: sway headless,
+kwin_wayland and mutter nested in an X server, each in a mount namespace of
+its own with a private /tmp (their X and Wayland sockets never meet another
+test's), input from the tests' own Wayland client (a virtual pointer and
+keyboard) or from xdotool on the X server a nested compositor draws into."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from sanpo_e2e import fail, start_xvfb, wait_for
+
+SKIP = 77  # ctest's SKIP_RETURN_CODE for these tests
+TARGET_BLUE = (0x20, 0x50, 0xa0)  # what the test client's window is painted with
+NOBODY = 65534
+
+
+def skip(why):
+    print("SKIP: " + why)
+    sys.exit(SKIP)
+
+
+def enter_private_tmp():
+    """Runs the calling script again in a mount namespace of its own with an
+    empty tmpfs on /tmp, unless it already runs in one."""
+    if os.environ.get("SANPO_PRIVATE_TMP") == "1":
+        return
+    if shutil.which("unshare") is None:
+        skip("unshare is missing")
+    env = dict(os.environ, SANPO_PRIVATE_TMP="1")
+    command = 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec "$@"'
+    result = subprocess.run(["unshare", "-m", "sh", "-c", command, "sh", sys.executable,
+                             *sys.argv], env=env)
+    if result.returncode == 1 and not os.path.isdir("/proc/self/ns"):
+        skip("no mount namespace")
+    sys.exit(result.returncode)
+
+
+def run_as_nobody(command):
+    """The command line, run unprivileged when this runs as root: sway will
+    not run as root."""
+    if os.geteuid() != 0:
+        return command
+    return ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups",
+            *command]
+
+
+def private_dir(prefix, owner=None):
+    path = tempfile.mkdtemp(prefix=prefix)
+    os.chmod(path, 0o700)
+    if owner is not None and os.geteuid() == 0:
+        os.chown(path, owner, owner)
+    return path
+
+
+def stop(proc, group=False):
+    if proc is None or proc.poll() is not None:
+        return
+    try:
+        if group:
+            os.killpg(proc.pid, 15)
+        else:
+            proc.terminate()
+        proc.wait(timeout=10)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        proc.kill()
+        proc.wait()
+
+
+class Compositor:
+    """What every compositor here offers the test: the environment for its
+    clients, screenshots, and the processes to end."""
+
+    def __init__(self):
+        self.procs = []
+        self.socket = None  # absolute path of the Wayland socket
+        self.xdisplay = None  # the X display clients may use (XWayland), if any
+        self.runtime = private_dir("sanpo-client-run-")
+
+    def client_env(self, x11=False, **extra):
+        """Environment for a client: its own runtime folder (the compositor's
+        belongs to another user), the compositor's socket by its path."""
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("SANPO_DESKTOP", None)
+        env["XDG_RUNTIME_DIR"] = self.runtime
+        env["WAYLAND_DISPLAY"] = self.socket
+        if x11 and self.xdisplay:
+            env["DISPLAY"] = self.xdisplay
+        env.update(extra)
+        return env
+
+    def spawn(self, command, **kwargs):
+        proc = subprocess.Popen(command, **kwargs)
+        self.procs.append(proc)
+        return proc
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        for proc in reversed(self.procs):
+            stop(proc)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        return False
+
+
+class Sway(Compositor):
+    """sway on the headless backend, as an unprivileged user; `outputs` is a
+    list of sway output lines (after "output HEADLESS-n")."""
+
+    def __init__(self, outputs=("resolution 1280x800 position 0 0",)):
+        super().__init__()
+        if shutil.which("sway") is None:
+            skip("sway is missing")
+        self.outputs = outputs
+
+    def __enter__(self):
+        home = private_dir("sanpo-sway-", NOBODY)
+        config = os.path.join(home, "config")
+        with open(config, "w") as f:
+            for i, line in enumerate(self.outputs):
+                f.write("output HEADLESS-%d %s\n" % (i + 1, line))
+            f.write("focus_follows_mouse no\n")
+        os.chmod(config, 0o644)
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, WLR_BACKENDS="headless",
+                   WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
+                   WLR_HEADLESS_OUTPUTS=str(len(self.outputs)))
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK"):
+            env.pop(name, None)
+        self.log = open(os.path.join(tempfile.gettempdir(), "sway.log"), "w")
+        self.sway = self.spawn(run_as_nobody(["sway", "-c", config]), env=env,
+                               stdout=self.log, stderr=subprocess.STDOUT)
+
+        def socket():
+            if self.sway.poll() is not None:
+                fail("sway ended at start:\n" + open(self.log.name).read()[-2000:])
+            names = [n for n in os.listdir(home) if n.startswith("wayland-") and
+                     not n.endswith(".lock")]
+            ipc = [n for n in os.listdir(home) if n.startswith("sway-ipc.")]
+            return (names and ipc) and (os.path.join(home, names[0]), os.path.join(home, ipc[0]))
+        self.socket, self.ipc = wait_for(socket, 20, "sway's socket")
+        wait_for(lambda: self.swaymsg("-t", "get_outputs", check=False).returncode == 0, 10,
+                 "sway to answer")
+        return self
+
+    def swaymsg(self, *args, check=True):
+        result = subprocess.run(["swaymsg", "-s", self.ipc, *args], capture_output=True,
+                                text=True, timeout=20)
+        if check and result.returncode != 0:
+            fail("swaymsg %s: %s" % (" ".join(args), result.stdout + result.stderr))
+        return result
+
+    def screenshot(self, path):
+        subprocess.run(["grim", path], env=self.client_env(), check=True, timeout=30)
+
+
+class Input:
+    """The test client's virtual pointer and keyboard over a desktop of
+    width x height pixels."""
+
+    def __init__(self, client, compositor, width, height):
+        self.proc = compositor.spawn([client, "input", str(width), str(height)],
+                                     env=compositor.client_env(), stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True)
+        self._answer()
+
+    def _answer(self):
+        line = self.proc.stdout.readline()
+        if line.strip() != "ok":
+            fail("the input client did not answer (%r)" % line)
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        self._answer()
+
+    def move(self, x, y):
+        self.send("move %d %d" % (x, y))
+
+    def click(self, x, y, button=272, pause=0.15):
+        self.move(x, y)
+        time.sleep(pause)
+        self.send("down %d" % button)
+        self.send("up %d" % button)
+
+    def drag(self, start, end, steps=12, button=272):
+        self.move(*start)
+        time.sleep(0.2)
+        self.send("down %d" % button)
+        for i in range(1, steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * i // steps,
+                      start[1] + (end[1] - start[1]) * i // steps)
+            time.sleep(0.03)
+        time.sleep(0.2)
+        self.send("up %d" % button)
+
+    def key(self, code):
+        self.send("key %d" % code)
+
+
+ESC = 1
+LEFT, RIGHT = 272, 273
+
+
+class Target:
+    """The test client's own window below the mascot, counting the presses
+    it gets."""
+
+    def __init__(self, client, compositor, layer=True):
+        self.presses = []
+        self.proc = compositor.spawn([client, "target"] + (["layer"] if layer else []),
+                                     env=compositor.client_env(), stdout=subprocess.PIPE,
+                                     text=True)
+        line = self.proc.stdout.readline()
+        if not line.startswith("ready"):
+            fail("the target window did not show (%r)" % line)
+        os.set_blocking(self.proc.stdout.fileno(), False)
+
+    def read(self):
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                return self.presses
+            self.presses.append(tuple(int(v) for v in line.split()[1:]))
+
+
+def rgb(path, box):
+    """The pixels of a screenshot rectangle as rows of (r, g, b)."""
+    x, y, w, h = box
+    raw = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                          "-depth", "8", "rgb:-"], check=True, capture_output=True,
+                         timeout=30).stdout
+    return [[tuple(raw[(r * w + c) * 3:(r * w + c) * 3 + 3]) for c in range(w)]
+            for r in range(h)]
+
+
+def drawn_box(path, box, background=TARGET_BLUE):
+    """The bounding box (x, y, w, h) of the pixels inside a screenshot
+    rectangle that are not the background, or None."""
+    x, y, _, _ = box
+    rows = rgb(path, box)
+    xs = [c for row in rows for c, p in enumerate(row) if p != background]
+    ys = [r for r, row in enumerate(rows) for p in row if p != background]
+    if not xs:
+        return None
+    return x + min(xs), y + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def data_lines(app):
+    with open(app.path("jouhou.mrdt"), "rb") as f:
+        return f.read().split(b"\r\n")
+
+
+def stored_position(app):
+    lines = data_lines(app)
+    return int(lines[10]), int(lines[11])
