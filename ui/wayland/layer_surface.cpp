@@ -11,8 +11,10 @@
 
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +29,17 @@ LayerSurface& of(void* data) {
 
 QSize logicalSize(const QImage& picture) {
     return picture.size() / picture.devicePixelRatio();
+}
+
+constexpr QPoint kBorder(LayerSurface::kPadding, LayerSurface::kPadding);
+
+QSize padded(QSize frame) {
+    return frame + QSize(2 * LayerSurface::kPadding, 2 * LayerSurface::kPadding);
+}
+
+int steps(QPoint from, QPoint to) {
+    const int far = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    return (far + LayerSurface::kPadding - 1) / LayerSurface::kPadding;
 }
 
 } // namespace
@@ -98,9 +111,10 @@ void LayerSurface::show(const DesktopFrame& frame, QPoint at) {
         // without a buffer: the compositor answers with a configure.
         const WaylandOutputs::Output* on = display_.outputs().find(output_);
         size_ = logicalSize(frame.picture);
-        margin_ = at - (on ? on->logical.topLeft() : QPoint());
-        zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(size_.width()),
-                                       static_cast<uint32_t>(size_.height()));
+        margin_ = at - kBorder - (on ? on->logical.topLeft() : QPoint());
+        const QSize surface = padded(size_);
+        zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(surface.width()),
+                                       static_cast<uint32_t>(surface.height()));
         zwlr_layer_surface_v1_set_margin(layer_, margin_->y(), 0, 0, margin_->x());
         keyboardSent_ = false; // none until a press asks for it
         wl_surface_commit(surface_);
@@ -135,18 +149,15 @@ void LayerSurface::apply() {
         return;
     }
     bool changed = false;
-    const QSize size = logicalSize(frame_->picture);
-    if (size != size_) {
-        size_ = size;
-        zwlr_layer_surface_v1_set_size(layer_, static_cast<uint32_t>(size.width()),
-                                       static_cast<uint32_t>(size.height()));
-        changed = true;
-    }
+    // Frames of one size: another size takes another surface.
+    const QSize size = padded(size_);
     // A fractional scale needs the viewport to map the buffer back.
     const bool fractional = preferredScale_ != 0 && viewport_;
     const double scale = fractional ? preferredScale_ / 120.0 : on->scale;
-    const QSize pixels(static_cast<int>(std::lround(size.width() * scale)),
-                       static_cast<int>(std::lround(size.height() * scale)));
+    const auto device = [scale](int logical) {
+        return static_cast<int>(std::lround(logical * scale));
+    };
+    const QSize pixels(device(size.width()), device(size.height()));
     if (!frames_ || frames_->size() != pixels) {
         frames_ =
             ShmFrames::create(display_.shm(), pixels,
@@ -158,7 +169,9 @@ void LayerSurface::apply() {
         pictureKey_ = frame_->picture.cacheKey();
         replaced = buffer_;
         // Pixel art by nearest neighbour; the balloon's text smoothly.
-        buffer_ = frames_->buffer(frame_->picture, role_ != WindowRole::Character);
+        const QRect area(device(kPadding), device(kPadding), device(size_.width()),
+                         device(size_.height()));
+        buffer_ = frames_->buffer(frame_->picture, area, role_ != WindowRole::Character);
         wl_surface_attach(surface_, buffer_, 0, 0);
         wl_surface_damage_buffer(surface_, 0, 0, INT32_MAX, INT32_MAX);
         changed = true;
@@ -177,13 +190,23 @@ void LayerSurface::apply() {
         shapeKey_ = frame_->shapeKey;
         wl_region* region = wl_compositor_create_region(display_.compositor());
         for (const QRect& r : frame_->input) {
-            wl_region_add(region, r.x(), r.y(), r.width(), r.height());
+            wl_region_add(region, r.x() + kPadding, r.y() + kPadding, r.width(), r.height());
         }
         wl_surface_set_input_region(surface_, region);
         wl_region_destroy(region);
         changed = true;
     }
-    const QPoint margin = origin_ - on->logical.topLeft();
+    const QPoint margin = origin_ - kBorder - on->logical.topLeft();
+    if (margin_ && *margin_ != margin) {
+        // Far moves in steps the surface covers (see the class comment).
+        const QPoint from = *margin_;
+        const int n = steps(from, margin);
+        for (int i = 1; i < n; ++i) {
+            const QPoint step = from + (margin - from) * i / n;
+            zwlr_layer_surface_v1_set_margin(layer_, step.y(), 0, 0, step.x());
+            wl_surface_commit(surface_);
+        }
+    }
     if (margin_ != margin) {
         margin_ = margin;
         zwlr_layer_surface_v1_set_margin(layer_, margin.y(), 0, 0, margin.x());

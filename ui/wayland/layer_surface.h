@@ -22,14 +22,24 @@ class SurfaceInput;
 class WaylandDisplay;
 
 // One layer surface on the overlay layer of one output, anchored to its
-// top-left corner and placed by margins: it shows a frame at a desktop
-// position, sending only what changed (a margin for a move; a buffer from
-// pixels already in shared memory for a frame shown before; an input region
-// for a new outline), which the compositor does not answer. Its buffers are
-// in the output's own pixels, so pixel art stays crisp at any scale.
+// top-left corner and placed by margins: it shows frames of one size at a
+// desktop position, sending only what changed (a margin for a move; a
+// buffer from pixels already in shared memory for a frame shown before; an
+// input region for a new outline), which the compositor does not answer.
+// Its buffers are in the output's own pixels, so pixel art stays crisp at
+// any scale.
+//
+// The surface is a see-through border of kPadding larger than the frame on
+// every side, and a move goes in steps of at most that much: some
+// compositors (sway before 1.9) repaint the place a layer surface left at
+// the wrong spot on outputs away from the desktop's corner, and leave a
+// trail; the surface in its new place then always covers the frame's old
+// one, which they repaint.
 class LayerSurface : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kPadding = 8;
+
     // `input` gets the pointer and keyboard on it; null: it lets them all
     // through.
     LayerSurface(WaylandDisplay& display, wl_output* output, SurfaceInput* input, WindowRole role);
@@ -44,10 +54,17 @@ public:
     void setKeyboard(bool wanted);
 
     [[nodiscard]] wl_output* output() const { return output_; }
+    // The size of the frames it shows (set by the first one).
+    [[nodiscard]] QSize frameSize() const { return size_; }
     // A frame of it is on screen.
     [[nodiscard]] bool showing() const { return buffer_ != nullptr; }
-    // Where its top-left corner was last sent, on the desktop.
+    // Where the frame's top-left corner was last sent, on the desktop.
     [[nodiscard]] QPoint origin() const { return origin_; }
+    // A position the seats report on the surface, from the frame's top-left
+    // corner.
+    [[nodiscard]] static QPointF inFrame(QPointF local) {
+        return local - QPointF(kPadding, kPadding);
+    }
 
 signals:
     // The compositor will not show it again (its output went away).
@@ -77,7 +94,7 @@ private:
     uint32_t preferredScale_ = 0; // 120ths, from the compositor; 0 = the output's scale
 
     // What was sent.
-    QSize size_;
+    QSize size_; // of the frames
     std::optional<QPoint> margin_;
     std::optional<quint64> shapeKey_;
     std::optional<qint64> pictureKey_;

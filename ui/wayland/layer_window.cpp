@@ -26,6 +26,7 @@ LayerWindow::LayerWindow(WaylandDisplay& display, QWidget& content, WindowRole r
 }
 
 LayerWindow::~LayerWindow() {
+    leaving_.clear();
     carrier_.reset();
     surface_.reset();
     display_.flush();
@@ -50,6 +51,7 @@ void LayerWindow::move(QPoint at) {
 void LayerWindow::hide() {
     shown_ = false;
     releaseAll();
+    leaving_.clear();
     carrier_.reset();
     surface_.reset();
     content_.hide();
@@ -72,19 +74,26 @@ std::optional<QPoint> LayerWindow::truePosition() {
     return showing->origin();
 }
 
-std::unique_ptr<LayerSurface> LayerWindow::surfaceOn(wl_output* output, bool input) {
-    auto s = std::make_unique<LayerSurface>(display_, output, input ? this : nullptr, role_);
-    LayerSurface* raw = s.get();
+void LayerWindow::keep(std::unique_ptr<LayerSurface>& slot, wl_output* output, QSize size,
+                       bool input) {
+    if (slot && slot->output() == output && slot->frameSize() == size) {
+        return;
+    }
+    if (slot && slot->showing()) {
+        leaving_.push_back(std::move(slot));
+    }
+    slot = std::make_unique<LayerSurface>(display_, output, input ? this : nullptr, role_);
+    LayerSurface* raw = slot.get();
     connect(raw, &LayerSurface::closed, this, [this, raw] { lost(raw); });
     // The frame changes hands once the new surface shows it.
     connect(raw, &LayerSurface::showed, this, [this] {
+        leaving_.clear();
         apply();
         flush();
     });
     if (std::exchange(shownOn_, output) != output) {
         emit outputChanged();
     }
-    return s;
 }
 
 void LayerWindow::apply() {
@@ -99,9 +108,7 @@ void LayerWindow::apply() {
     }
     const bool carried = surface_ && pressedAt_ && at_ != *pressedAt_;
     if (carried) {
-        if (!carrier_ || carrier_->output() != on->output) {
-            carrier_ = surfaceOn(on->output, false);
-        }
+        keep(carrier_, on->output, size, false);
         carrier_->show(*frame_, at_);
         if (carrier_->showing()) {
             // Kept in place under the held button, out of sight.
@@ -113,9 +120,7 @@ void LayerWindow::apply() {
         }
         return;
     }
-    if (!surface_ || surface_->output() != on->output) {
-        surface_ = surfaceOn(on->output, true);
-    }
+    keep(surface_, on->output, size, true);
     surface_->show(*frame_, at_);
     surface_->setKeyboard(keyboardWanted_);
     if (carrier_ && surface_->showing()) {
@@ -131,6 +136,8 @@ void LayerWindow::lost(LayerSurface* surface) {
         surface_.reset();
     } else if (surface == carrier_.get()) {
         carrier_.reset();
+    } else {
+        std::erase_if(leaving_, [surface](const auto& s) { return s.get() == surface; });
     }
     apply();
     flush();
@@ -139,7 +146,7 @@ void LayerWindow::lost(LayerSurface* surface) {
 QPointF LayerWindow::desktopPoint() const {
     // Held, the surface with the pointer stays where the press found it.
     const QPoint origin = pressedAt_ ? *pressedAt_ : surface_ ? surface_->origin() : at_;
-    return QPointF(origin) + local_;
+    return QPointF(origin) + LayerSurface::inFrame(local_);
 }
 
 void LayerWindow::report(PointerEvent::Kind kind, Qt::MouseButton button, bool repeat) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct wl_output;
 class LayerSurface;
@@ -66,7 +67,9 @@ signals:
 private:
     // Brings the surfaces in line with what is wanted.
     void apply();
-    [[nodiscard]] std::unique_ptr<LayerSurface> surfaceOn(wl_output* output, bool input);
+    // Keeps `slot` a surface on `output` for frames of `size`, making a new
+    // one where it is not: the old one goes once the new one shows.
+    void keep(std::unique_ptr<LayerSurface>& slot, wl_output* output, QSize size, bool input);
     void lost(LayerSurface* surface);
     void report(PointerEvent::Kind kind, Qt::MouseButton button, bool repeat = false);
     void releaseAll();
@@ -83,9 +86,10 @@ private:
     bool shown_ = false;
     bool keyboardWanted_ = false;
 
-    std::unique_ptr<LayerSurface> surface_; // takes the input
-    std::unique_ptr<LayerSurface> carrier_; // shows the frame while it is carried
-    QImage clear_;                          // what the surface shows meanwhile
+    std::unique_ptr<LayerSurface> surface_;              // takes the input
+    std::unique_ptr<LayerSurface> carrier_;              // shows the frame while it is carried
+    std::vector<std::unique_ptr<LayerSurface>> leaving_; // shown until their successor shows
+    QImage clear_;                                       // what the surface shows meanwhile
     wl_output* shownOn_ = nullptr;
     wl_output* lostOutput_ = nullptr; // closed there; not again until the outputs change
 

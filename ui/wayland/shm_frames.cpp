@@ -59,7 +59,7 @@ std::size_t ShmFrames::slotFor(const QImage& picture, bool& fresh) {
     return static_cast<std::size_t>(it - slots_.begin());
 }
 
-wl_buffer* ShmFrames::buffer(const QImage& picture, bool smooth) {
+wl_buffer* ShmFrames::buffer(const QImage& picture, QRect area, bool smooth) {
     bool fresh = false;
     const std::size_t slot = slotFor(picture, fresh);
     const std::size_t offset = slot * std::size_t(stride_) * std::size_t(size_.height());
@@ -67,10 +67,11 @@ wl_buffer* ShmFrames::buffer(const QImage& picture, bool smooth) {
         ++drawn_;
         QImage target(memory_ + offset, size_.width(), size_.height(), stride_,
                       QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
         QPainter p(&target);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-        p.drawImage(target.rect(), picture, QRect(QPoint(0, 0), picture.size()));
+        p.drawImage(area, picture, QRect(QPoint(0, 0), picture.size()));
     }
     // The pixels of Format_ARGB32_Premultiplied on a little-endian machine
     // are what ARGB8888 means.

@@ -26,10 +26,11 @@ public:
     ShmFrames(const ShmFrames&) = delete;
     ShmFrames& operator=(const ShmFrames&) = delete;
 
-    // A buffer showing `picture` stretched to size() (pixel for pixel where
-    // the sizes match; nearest neighbour, or `smooth`ly). The same picture
-    // (QImage::cacheKey()) again costs no pixels while its slot keeps it.
-    [[nodiscard]] wl_buffer* buffer(const QImage& picture, bool smooth);
+    // A buffer showing `picture` stretched to `area` of it (pixel for pixel
+    // where the sizes match; nearest neighbour, or `smooth`ly), see-through
+    // around it. The same picture (QImage::cacheKey()) again costs no pixels
+    // while its slot keeps it.
+    [[nodiscard]] wl_buffer* buffer(const QImage& picture, QRect area, bool smooth);
 
     [[nodiscard]] QSize size() const { return size_; }
     // How many times pixels were written (for tests of the reuse).
