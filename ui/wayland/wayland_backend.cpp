@@ -4,6 +4,30 @@
 #include "ui/wayland/toplevel_watch.h"
 #include "ui/wayland/wayland_display.h"
 
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// A panel keeps the size the program gives it: compositors that tile their
+// windows (sway) let a window of one fixed size float instead of filling
+// the screen.
+class FixedSize : public QObject {
+public:
+    explicit FixedSize(QWidget& panel) : QObject(&panel) { panel.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* panel = static_cast<QWidget*>(watched);
+            panel->setFixedSize(panel->size());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 WaylandBackend::WaylandBackend(std::unique_ptr<WaylandDisplay> display)
     : display_(std::move(display)) {
     display_->watch();
@@ -16,9 +40,10 @@ std::unique_ptr<DesktopWindow> WaylandBackend::window(QWidget& content, WindowRo
     return std::make_unique<LayerWindow>(*display_, content, role, input);
 }
 
-void WaylandBackend::adoptPanel(QWidget&) {
-    // An ordinary window of the desktop: the compositor places it and gives
-    // it the keyboard as it opens.
+void WaylandBackend::adoptPanel(QWidget& panel) {
+    // An ordinary window of the desktop otherwise: the compositor places it
+    // and gives it the keyboard as it opens.
+    new FixedSize(panel);
 }
 
 std::unique_ptr<QObject> WaylandBackend::watchFullscreen(DesktopWindow& character,

@@ -8,6 +8,7 @@
 #include "ui/widgets/balloon_labels.h"
 #include "ui/widgets/press_timing.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -132,9 +133,12 @@ void BalloonWindow::sync() {
 }
 
 QImage BalloonWindow::picture() {
-    if (changed_ || picture_.size() != size()) {
+    // In the pixels of the most detailed screen, so the text stays sharp.
+    const qreal scale = qApp->devicePixelRatio();
+    if (changed_ || picture_.devicePixelRatio() != scale || picture_.size() != size() * scale) {
         changed_ = false;
-        picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        picture_ = QImage(size() * scale, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(scale);
         picture_.fill(Qt::transparent);
         // Without the window's background: the corners stay see-through.
         render(&picture_, QPoint(), QRegion(), QWidget::DrawChildren);
