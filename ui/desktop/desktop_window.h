@@ -7,7 +7,8 @@
 #include <optional>
 
 // What one window of the mascot shows: a picture in desktop pixels and where
-// the window takes the pointer. The content widget has the frame's size.
+// the window takes the pointer. A content widget that paints itself is of
+// the frame's size.
 struct DesktopFrame {
     QImage picture;       // premultiplied ARGB; may be null where needsPicture() is false
     QRegion input;        // in the picture's pixels; clicks elsewhere reach what is below

@@ -6,6 +6,9 @@ QtWindow::QtWindow(QWidget& content, bool raiseOnShow)
     : content_(content), raiseOnShow_(raiseOnShow) {}
 
 void QtWindow::present(const DesktopFrame& frame, QPoint at) {
+    if (!frame.picture.isNull() && content_.size() != frame.picture.size()) {
+        content_.resize(frame.picture.size());
+    }
     if (shapeKey_ != frame.shapeKey) {
         shapeKey_ = frame.shapeKey;
         content_.setMask(frame.input);

@@ -108,9 +108,6 @@ void Form1::sync() {
         window_->flush();
         return;
     }
-    if (size() != sprite.image.size()) {
-        resize(sprite.image.size());
-    }
     const QPoint at(sprite.x, sprite.y);
     if (placedAt_ != at) {
         if (placedAt_ && placementChecks_ == 1) {

@@ -87,12 +87,12 @@ X11SpriteSurface::~X11SpriteSurface() {
     xcb_flush(c_);
 }
 
-void X11SpriteSurface::show(const QImage& picture, quint64 shapeKey) {
-    if (picture.isNull() || shown_ == picture.cacheKey()) {
+void X11SpriteSurface::show(const QImage& picture, QRect drawn, quint64 shapeKey) {
+    if (picture.isNull() || drawn.isEmpty() || shown_ == picture.cacheKey()) {
         return;
     }
     const bool reshape = !shown_ || shapeVersion_ != shapeKey;
-    const Frame& f = frameFor(picture);
+    const Frame& f = frameFor(picture, drawn);
     if (reshape) {
         xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, f.mask);
         // Compositors that mix X11 windows with their own take the input
@@ -107,7 +107,7 @@ void X11SpriteSurface::show(const QImage& picture, quint64 shapeKey) {
     shapeVersion_ = shapeKey;
 }
 
-const X11SpriteSurface::Frame& X11SpriteSurface::frameFor(const QImage& picture) {
+const X11SpriteSurface::Frame& X11SpriteSurface::frameFor(const QImage& picture, QRect drawn) {
     ++shows_;
     auto it = std::find_if(frames_.begin(), frames_.end(),
                            [&](const Frame& f) { return f.key == picture.cacheKey(); });
@@ -119,15 +119,15 @@ const X11SpriteSurface::Frame& X11SpriteSurface::frameFor(const QImage& picture)
             release(*oldest);
             frames_.erase(oldest);
         }
-        frames_.push_back(upload(picture));
+        frames_.push_back(upload(picture, drawn));
         it = frames_.end() - 1;
     }
     it->lastShown = shows_;
     return *it;
 }
 
-X11SpriteSurface::Frame X11SpriteSurface::upload(const QImage& picture) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+X11SpriteSurface::Frame X11SpriteSurface::upload(const QImage& picture, QRect drawn) {
+    const QImage image = picture.copy(drawn).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const auto w = static_cast<uint16_t>(image.width());
     const auto h = static_cast<uint16_t>(image.height());
     Frame f;

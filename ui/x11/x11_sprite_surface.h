@@ -13,7 +13,8 @@ struct xcb_connection_t;
 // Shows the character in its X11 window from pictures kept in the X server.
 // A walk cycles through a handful of frames, so each frame is sent once and
 // showing it again costs a background change and a shape change, with no
-// pixels on the wire and no painting in the program.
+// pixels on the wire and no painting in the program. The window is only as
+// large as what the frame draws (its caller sizes it).
 class X11SpriteSurface {
 public:
     // Returns nothing when the window is not on an X server this can serve
@@ -24,10 +25,11 @@ public:
     X11SpriteSurface(const X11SpriteSurface&) = delete;
     X11SpriteSurface& operator=(const X11SpriteSurface&) = delete;
 
-    // Shows `picture`, shaped to its opaque pixels, which change only with
-    // `shapeKey`. A picture shown before (the same QImage::cacheKey()) is
-    // not sent again while it is kept.
-    void show(const QImage& picture, quint64 shapeKey);
+    // Shows the part `drawn` of `picture` (where it is not see-through),
+    // shaped to its opaque pixels, which change only with `shapeKey`. A
+    // picture shown before (the same QImage::cacheKey()) is not sent again
+    // while it is kept.
+    void show(const QImage& picture, QRect drawn, quint64 shapeKey);
 
     // Frames kept in the server, at most kMaxFrames.
     [[nodiscard]] int framesKept() const { return static_cast<int>(frames_.size()); }
@@ -45,8 +47,8 @@ private:
     };
     X11SpriteSurface(xcb_connection_t* c, quint32 window, Layout layout);
 
-    const Frame& frameFor(const QImage& picture);
-    Frame upload(const QImage& picture);
+    const Frame& frameFor(const QImage& picture, QRect drawn);
+    Frame upload(const QImage& picture, QRect drawn);
     void release(const Frame& f);
     void putRows(quint32 pixmap, quint32 gc, quint8 depth, int width, int height, const uchar* bits,
                  int bytesPerLine);

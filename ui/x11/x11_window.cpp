@@ -38,6 +38,7 @@ private:
 X11Window::X11Window(QWidget& content, WindowRole role, WindowMover& mover)
     : QtWindow(content, role == WindowRole::Balloon), mover_(mover) {
     makeDesktopGuest(content, role);
+    mover_.quiet(content);
     // Where a compositor draws the desktop, the figure's edges and the
     // balloon's corners are see-through by alpha: some compositors draw the
     // shaped-away pixels black or leave old frames behind there. The shape
@@ -53,6 +54,7 @@ X11Window::X11Window(QWidget& content, WindowRole role, WindowMover& mover)
         if (!surface_) {
             content.setAttribute(Qt::WA_PaintOnScreen, false);
         }
+        hugDrawn_ = serverIsXWayland();
     }
 }
 
@@ -63,11 +65,27 @@ void X11Window::present(const DesktopFrame& frame, QPoint at) {
         QtWindow::present(frame, at);
         return;
     }
-    surface_->show(frame.picture, frame.shapeKey);
-    move(at);
+    // What the frame draws, or one see-through pixel.
+    QRect drawn =
+        hugDrawn_ ? frame.input.boundingRect() & frame.picture.rect() : frame.picture.rect();
+    if (drawn.isEmpty()) {
+        drawn = QRect(0, 0, 1, 1);
+    }
+    surface_->show(frame.picture, drawn, frame.shapeKey);
+    drawnAt_ = drawn.topLeft();
+    const QRect geometry(at + drawn.topLeft(), drawn.size());
+    if (placed_ != geometry) {
+        placed_ = geometry;
+        mover_.place(content(), geometry);
+    }
     if (!content().isVisible()) {
         content().show();
     }
+}
+
+void X11Window::placeAgain() {
+    QtWindow::placeAgain();
+    placed_.reset();
 }
 
 void X11Window::moveContent(QPoint at) {
@@ -81,7 +99,8 @@ void X11Window::shapeChanged() {
 }
 
 std::optional<QPoint> X11Window::truePosition() {
-    return ::truePosition(content());
+    const std::optional<QPoint> window = ::truePosition(content());
+    return window ? std::optional<QPoint>(*window - drawnAt_) : std::nullopt;
 }
 
 void X11Window::placePastDesktop() {
