@@ -152,7 +152,11 @@ int main(int argc, char* argv[]) {
     BalloonWindow balloon(mascot, &form);
     QObject::connect(&form, &Form1::synced, &balloon, &BalloonWindow::sync);
     QObject::connect(&balloon, &BalloonWindow::choiceMade, &form, &Form1::wakeOnNextTick);
-    QObject::connect(&form, &Form1::placedByDesktop, &balloon, [&form, &balloon] {
+    QObject::connect(&form, &Form1::placementChanged, &balloon, [&form, &balloon](bool byDesktop) {
+        if (!byDesktop) {
+            balloon.followDisplacedCharacter({});
+            return;
+        }
         balloon.followDisplacedCharacter([&form] {
             return BalloonWindow::TrueCharacter{form.trueGeometry(), form.displacement()};
         });

@@ -154,7 +154,13 @@ void BalloonWindow::hideEvent(QHideEvent*) {
 }
 
 void BalloonWindow::followDisplacedCharacter(std::function<TrueCharacter()> character) {
+    const bool already = static_cast<bool>(trueCharacter_);
     trueCharacter_ = std::move(character);
+    if (already || !trueCharacter_) {
+        placed_.reset();
+        sync();
+        return;
+    }
     // The desktop would place the balloon itself too, over the character. A
     // new native window: the manager may keep the old one in its frame.
     window_->hide();

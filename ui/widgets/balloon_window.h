@@ -59,7 +59,8 @@ public:
     };
     // For a desktop that places the character's window itself: from now on
     // the balloon places itself past the window manager, beside where
-    // `character` says the character really is.
+    // `character` says the character really is; an empty `character` puts
+    // it beside where the program puts the character again.
     void followDisplacedCharacter(std::function<TrueCharacter()> character);
 
     // The outline of the balloon at `size`: its window shape and what it paints.

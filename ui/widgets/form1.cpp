@@ -16,10 +16,10 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
-constexpr int kPlacementCheckMs = 1000;
 
 // The core works in screen twips: a drag keeps its meaning while the window
 // moves under the pointer.
@@ -42,6 +42,8 @@ Form1::Form1(Mascot& m, QWidget* parent)
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &Form1::wake);
+    lookTimer_.setSingleShot(true);
+    connect(&lookTimer_, &QTimer::timeout, this, &Form1::checkPlacement);
     clock_.start();
     timer_.start(0);
 }
@@ -110,53 +112,50 @@ void Form1::sync() {
     }
     const QPoint at(sprite.x, sprite.y);
     if (placedAt_ != at) {
-        if (placedAt_ && placementChecks_ == 1) {
-            // Checked once where it first showed, which a desktop placing
-            // windows itself may have chosen too: once more after a move.
-            placementChecks_ = 2;
-            QTimer::singleShot(kPlacementCheckMs, this, &Form1::checkPlacement);
-        }
         placedAt_ = at;
-        movedAt_ = clock_.elapsed();
+        placement_.asked(at, clock_.elapsed());
+        scheduleLook();
     }
-    const bool showing = !window_->isShown();
     window_->present({sprite.image, inputShape(), sprite.shapeVersion}, at);
-    if (showing) {
-        // Well after the window manager placed it.
-        if (placementChecks_ == 0) {
-            placementChecks_ = 1;
-            QTimer::singleShot(kPlacementCheckMs, this, &Form1::checkPlacement);
-        }
-    }
     emit synced();
     window_->flush();
 }
 
+void Form1::scheduleLook() {
+    if (lookTimer_.isActive()) {
+        return;
+    }
+    if (const std::optional<qint64> next = placement_.nextLook()) {
+        lookTimer_.start(static_cast<int>(std::max<qint64>(0, *next - clock_.elapsed())));
+    }
+}
+
 void Form1::checkPlacement() {
-    if (placedByDesktop_ || !placedAt_ || !window_->isShown()) {
-        return;
+    const std::optional<QPoint> at = window_->isShown() ? window_->truePosition() : std::nullopt;
+    if (!at) {
+        return; // looked at again after the next move
     }
-    // A move just sent may not have reached the window manager yet.
-    constexpr qint64 kSettleMs = 200;
-    if (clock_.elapsed() - movedAt_ < kSettleMs) {
-        QTimer::singleShot(kSettleMs, this, &Form1::checkPlacement);
-        return;
+    const bool before = placement_.verdict() == PlacementWatch::Verdict::PlacedByDesktop;
+    const bool now =
+        placement_.looked(*at, clock_.elapsed()) == PlacementWatch::Verdict::PlacedByDesktop;
+    if (now != before) {
+        if (now) {
+            std::fprintf(stderr,
+                         "sanpo: the desktop keeps the character's window at %d,%d, not at %d,%d "
+                         "where it was put: it places X11 windows itself, so the character "
+                         "cannot walk or be carried here; its balloon stays beside it.\n",
+                         at->x(), at->y(), placedAt_->x(), placedAt_->y());
+        } else {
+            std::fputs("sanpo: the desktop now leaves the character's window where it is put.\n",
+                       stderr);
+        }
+        emit placementChanged(now);
     }
-    const std::optional<QPoint> at = window_->truePosition();
-    if (!at || *at == *placedAt_) {
-        return;
-    }
-    placedByDesktop_ = true;
-    std::fprintf(stderr,
-                 "sanpo: the desktop keeps the character's window at %d,%d, not at %d,%d where it "
-                 "was put: it places X11 windows itself, so the character cannot walk or be "
-                 "carried here; its balloon stays beside it.\n",
-                 at->x(), at->y(), placedAt_->x(), placedAt_->y());
-    emit placedByDesktop();
+    scheduleLook();
 }
 
 QPoint Form1::displacement() {
-    if (!placedByDesktop_ || !placedAt_) {
+    if (placement_.verdict() != PlacementWatch::Verdict::PlacedByDesktop || !placedAt_) {
         return {};
     }
     const std::optional<QPoint> at = window_->truePosition();
@@ -164,7 +163,7 @@ QPoint Form1::displacement() {
 }
 
 QRect Form1::trueGeometry() {
-    return {window_->truePosition().value_or(placedAt_.value_or(pos())), size()};
+    return {window_->truePosition().value_or(placedAt_.value_or(QPoint())), m_.sprite.image.size()};
 }
 
 QPaintEngine* Form1::paintEngine() const {

@@ -13,6 +13,7 @@
 #include "core/pace.h"
 #include "ui/desktop/content_input.h"
 #include "ui/process/wake_lateness.h"
+#include "ui/widgets/placement_watch.h"
 
 struct Mascot;
 class DesktopBackend;
@@ -55,8 +56,9 @@ signals:
     void synced();
     // The mascot went out of sight (true) or came back (false).
     void hiddenChanged(bool hidden);
-    // The desktop does not leave the character where the program puts it.
-    void placedByDesktop();
+    // Whether the desktop places the character's window itself, whatever
+    // the program asks, as it was found to after several looks.
+    void placementChanged(bool byDesktop);
 
 protected:
     QPaintEngine* paintEngine() const override;
@@ -72,6 +74,8 @@ private:
     // next tick that may change what is shown.
     void wake();
     void armTimer(qint64 ms);
+    // Looks where the window really is when PlacementWatch asks for it.
+    void scheduleLook();
     void checkPlacement();
     // The region of the sprite's opaque pixels.
     [[nodiscard]] const QRegion& inputShape();
@@ -84,9 +88,8 @@ private:
     WakeLateness lateness_;
     TickPacer pacer_;                // ticks on clock_
     std::optional<QPoint> placedAt_; // where the window was last sent
-    bool placedByDesktop_ = false;
-    int placementChecks_ = 0;        // where it first showed, then after its first move
-    qint64 movedAt_ = 0;             // on clock_
+    PlacementWatch placement_;       // on clock_
+    QTimer lookTimer_;
     QHash<quint64, QRegion> shapes_; // input regions by the sprite's shape version
     bool hidden_ = false;
 };
