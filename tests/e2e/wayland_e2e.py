@@ -15,6 +15,7 @@ from sanpo_e2e import fail, start_xvfb, wait_for
 
 SKIP = 77  # ctest's SKIP_RETURN_CODE for these tests
 TARGET_BLUE = (0x20, 0x50, 0xa0)  # what the test client's window is painted with
+SWAY_GREY = (63, 63, 63)  # sway's desktop where no window is
 NOBODY = 65534
 
 
@@ -126,6 +127,10 @@ class Sway(Compositor):
             for i, line in enumerate(self.outputs):
                 f.write("output HEADLESS-%d %s\n" % (i + 1, line))
             f.write("focus_follows_mouse no\n")
+            # Screenshots show the pointer otherwise, as something drawn.
+            f.write("seat * hide_cursor 100\n")
+            # Windows fill their tile to its edges, with no title or border.
+            f.write("default_border none\ndefault_floating_border none\n")
         os.chmod(config, 0o644)
         env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=home, WLR_BACKENDS="headless",
                    WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
@@ -155,8 +160,10 @@ class Sway(Compositor):
             fail("swaymsg %s: %s" % (" ".join(args), result.stdout + result.stderr))
         return result
 
-    def screenshot(self, path):
-        subprocess.run(["grim", path], env=self.client_env(), check=True, timeout=30)
+    def screenshot(self, path, output=None):
+        """The whole desktop, or one output in its own pixels."""
+        subprocess.run(["grim"] + (["-o", output] if output else []) + [path],
+                       env=self.client_env(), check=True, timeout=30)
 
 
 class Input:
@@ -209,10 +216,11 @@ LEFT, RIGHT = 272, 273
 
 class Target:
     """The test client's own window below the mascot, counting the presses
-    it gets."""
+    and keys it gets."""
 
     def __init__(self, client, compositor, layer=True):
         self.presses = []
+        self.keys = []
         self.proc = compositor.spawn([client, "target"] + (["layer"] if layer else []),
                                      env=compositor.client_env(), stdout=subprocess.PIPE,
                                      text=True)
@@ -222,11 +230,19 @@ class Target:
         os.set_blocking(self.proc.stdout.fileno(), False)
 
     def read(self):
+        """The presses so far, as (x, y, button)."""
         while True:
             line = self.proc.stdout.readline()
             if not line:
                 return self.presses
-            self.presses.append(tuple(int(v) for v in line.split()[1:]))
+            words = line.split()
+            values = tuple(int(v) for v in words[1:])
+            (self.presses if words[0] == "press" else self.keys).append(values)
+
+    def typed(self):
+        """The keys typed into it so far (Linux input codes)."""
+        self.read()
+        return [k[0] for k in self.keys]
 
 
 def rgb(path, box):
@@ -259,3 +275,152 @@ def data_lines(app):
 def stored_position(app):
     lines = data_lines(app)
     return int(lines[10]), int(lines[11])
+
+
+
+class NestedX(Compositor):
+    """A compositor nested in an X server of the test's own (Xvfb), which it
+    draws its one output into at the X server's corner and takes the X
+    pointer and keyboard from: the test drives it with xdotool."""
+
+    def __init__(self, name):
+        super().__init__()
+        self.name = name
+        self.group = None
+        self.host = None
+        self.run = private_dir("sanpo-%s-run-" % name)
+
+    def start(self, command, env_extra, socket_name):
+        """Starts Xvfb, then `command(display)` in a session of its own."""
+        xvfb, self.host = start_xvfb(1400, 900)
+        self.procs.append(xvfb)
+        if not self.host:
+            fail("Xvfb did not start")
+        env = dict(os.environ, DISPLAY=self.host, XDG_RUNTIME_DIR=self.run, HOME=self.run,
+                   **env_extra)
+        env.pop("WAYLAND_DISPLAY", None)
+        self.log = open(os.path.join(tempfile.gettempdir(), self.name + ".log"), "w")
+        # A session of its own, so it goes with its D-Bus and XWayland.
+        self.group = subprocess.Popen(["dbus-run-session", "--", *command(self.host)], env=env,
+                                      stdout=self.log, stderr=subprocess.STDOUT,
+                                      start_new_session=True)
+        self.socket = os.path.join(self.run, socket_name)
+
+        def up():
+            if self.group.poll() is not None:
+                fail("%s ended at start:\n%s" % (self.name, open(self.log.name).read()[-3000:]))
+            return os.path.exists(self.socket)
+        wait_for(up, 60, self.name + "'s socket")
+        time.sleep(1)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.host), check=True,
+                       timeout=20)
+
+    def click(self, x, y, button=1, pause=0.15):
+        self.xdotool("mousemove", str(x), str(y))
+        time.sleep(pause)
+        self.xdotool("click", str(button))
+
+    def drag(self, start, end, steps=12):
+        self.xdotool("mousemove", str(start[0]), str(start[1]))
+        time.sleep(0.2)
+        self.xdotool("mousedown", "1")
+        for i in range(1, steps + 1):
+            self.xdotool("mousemove", str(start[0] + (end[0] - start[0]) * i // steps),
+                         str(start[1] + (end[1] - start[1]) * i // steps))
+            time.sleep(0.03)
+        time.sleep(0.2)
+        self.xdotool("mouseup", "1")
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], check=True, timeout=30,
+                       env=dict(os.environ, DISPLAY=self.host))
+
+    def __exit__(self, *exc):
+        # The compositor first: it spins when its X server goes first.
+        if self.group and self.group.poll() is None:
+            for sig in (15, 9):
+                try:
+                    os.killpg(self.group.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    self.group.wait(timeout=10)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
+        shutil.rmtree(self.run, ignore_errors=True)
+        return super().__exit__(*exc)
+
+
+class Kwin(NestedX):
+    """kwin_wayland with one 1280 x 800 output in a window of an Xvfb. The
+    packaged binary carries a file capability this sandbox refuses to run: a
+    plain copy of it runs."""
+
+    def __init__(self):
+        super().__init__("kwin")
+        if shutil.which("kwin_wayland") is None:
+            skip("kwin_wayland is missing")
+
+    def __enter__(self):
+        copy = os.path.join(self.run, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), copy)
+        self.start(lambda display: [copy, "--x11-display", display, "--width", "1280",
+                                    "--height", "800", "--socket", "wayland-sanpo",
+                                    "--no-lockscreen", "--no-global-shortcuts",
+                                    "--no-kactivities"],
+                   {"QT_QPA_PLATFORM": "xcb"}, "wayland-sanpo")
+        return self
+
+
+class Mutter(NestedX):
+    """mutter with one 1280 x 800 output in a window of an Xvfb, and its
+    XWayland, which X11 clients reach through `client_env(x11=True)`."""
+
+    def __init__(self):
+        super().__init__("mutter")
+        if shutil.which("mutter") is None or shutil.which("Xwayland") is None:
+            skip("mutter or Xwayland is missing")
+
+    def __enter__(self):
+        self.start(lambda display: ["mutter", "--nested", "--wayland", "--wayland-display",
+                                    "wayland-sanpo"],
+                   {"MUTTER_DEBUG_DUMMY_MODE_SPECS": "1280x800"}, "wayland-sanpo")
+
+        def xwayland():
+            auth = [n for n in os.listdir(self.run) if n.startswith(".mutter-Xwaylandauth")]
+            log = open(self.log.name).read()
+            public = [w for w in log.split() if w.startswith(":") and w[1:].rstrip(",").isdigit()]
+            return auth and public and (public[0].rstrip(","), os.path.join(self.run, auth[0]))
+        self.xdisplay, self.xauthority = wait_for(xwayland, 30, "mutter's XWayland")
+        return self
+
+    def client_env(self, x11=False, **extra):
+        env = super().client_env(x11=x11, **extra)
+        if x11:
+            env["XAUTHORITY"] = self.xauthority
+        return env
+
+
+def settle_box(compositor, shot, area, expected=None, background=TARGET_BLUE, timeout=10,
+               what="the character", **grab):
+    """The drawn box in a screen area once it is `expected` (or, without
+    one, once it holds still between two screenshots); fails naming what
+    it last saw."""
+    seen = []
+
+    def look():
+        compositor.screenshot(shot, **grab)
+        box = drawn_box(shot, area, background)
+        seen.append(box)
+        if expected is not None:
+            return box == expected
+        return box is not None and len(seen) > 1 and seen[-2] == box
+    if not wait_for(look, timeout, None):
+        fail("%s: expected %r, last seen %r" % (what, expected, seen[-1] if seen else None))
+    return seen[-1]

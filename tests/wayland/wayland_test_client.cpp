@@ -6,7 +6,8 @@
 //                  the compositor has handled each;
 //   target [layer] shows a window filling the output (maximised, or as a
 //                  layer surface on the bottom layer) that prints
-//                  "press X Y B" for every button pressed on it.
+//                  "press X Y B" for every button pressed on it and "key K"
+//                  for every key typed into it.
 
 #include "virtual-keyboard-unstable-v1-client.h"
 #include "wlr-layer-shell-unstable-v1-client.h"
@@ -192,11 +193,32 @@ constexpr wl_pointer_listener kPointer{
     pointerEnter, pointerLeave,      pointerMotion,   pointerButton,       pointerAxis,
     pointerFrame, pointerAxisSource, pointerAxisStop, pointerAxisDiscrete, pointerAxisValue120};
 
+void keymap(void*, wl_keyboard*, uint32_t, int32_t fd, uint32_t) {
+    close(fd);
+}
+void keyboardEnter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
+void keyboardLeave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
+void key(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t key, uint32_t state) {
+    if (state == WL_KEYBOARD_KEY_STATE_PRESSED) {
+        std::printf("key %u\n", key);
+        std::fflush(stdout);
+    }
+}
+void modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void repeatInfo(void*, wl_keyboard*, int32_t, int32_t) {}
+constexpr wl_keyboard_listener kKeyboard{keymap, keyboardEnter, keyboardLeave,
+                                         key,    modifiers,     repeatInfo};
+
 wl_pointer* targetPointer = nullptr;
+wl_keyboard* targetKeyboard = nullptr;
 void capabilities(void* data, wl_seat* seat, uint32_t caps) {
     if ((caps & WL_SEAT_CAPABILITY_POINTER) && !targetPointer) {
         targetPointer = wl_seat_get_pointer(seat);
         wl_pointer_add_listener(targetPointer, &kPointer, data);
+    }
+    if ((caps & WL_SEAT_CAPABILITY_KEYBOARD) && !targetKeyboard) {
+        targetKeyboard = wl_seat_get_keyboard(seat);
+        wl_keyboard_add_listener(targetKeyboard, &kKeyboard, data);
     }
 }
 void seatName(void*, wl_seat*, const char*) {}

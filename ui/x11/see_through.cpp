@@ -22,6 +22,11 @@ bool serverIsXWayland() {
     if (!c) {
         return false;
     }
+    // XWayland before 23.1 has no extension of its own; an X server in a
+    // session that has a Wayland compositor is that compositor's XWayland.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        return true;
+    }
     static constexpr char kXWayland[] = "XWAYLAND";
     bool xwayland = false;
     if (xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
