@@ -3,8 +3,10 @@ namespace of its own): it stands exactly where it was put, takes clicks only
 on what it draws (one pixel beside the figure reaches the window below),
 takes the keyboard only after a click on it and gives it back when the user
 clicks elsewhere, opens its menu with hover colours, is carried and dropped
-onto the output's edge, and Esc saves where it really stood."""
+onto the output's edge; its settings panel opens as a floating window that
+has the keyboard, and Esc there saves where the character really stood."""
 
+import json
 import os
 import sys
 import time
@@ -18,6 +20,19 @@ from wayland_e2e import (ESC, RIGHT, Input, Sway, Target, drawn_box,  # noqa: E4
 # Where the first-run character (Ilvenne) draws in its cell standing front.
 STANDING = (11, 21, 58, 97)
 DIGIT_1 = 2  # the key "1"
+
+
+def windows(sway):
+    """Every window sway manages, tiled or floating."""
+    found = []
+
+    def walk(node):
+        if node.get("type") in ("con", "floating_con") and node.get("name"):
+            found.append(node)
+        for child in node.get("nodes", []) + node.get("floating_nodes", []):
+            walk(child)
+    walk(json.loads(sway.swaymsg("-t", "get_tree").stdout))
+    return found
 
 
 def main():
@@ -103,13 +118,27 @@ def main():
             settle_box(sway, shot, (1200, 389, 80, 122),
                        (1200 + STANDING[0], 389 + STANDING[1]) + STANDING[2:],
                        what="the character dropped past the right edge")
-            keys.click(1200 + STANDING[0] + 20, 389 + 60)
+            print("drag: dropped past the right edge, it stands at the edge")
+
+            # The settings panel: a window of the desktop, floating at the
+            # size it asks for, with the keyboard.
+            grab = (1200 + STANDING[0] + 20, 389 + 60)
+            keys.click(*grab, button=RIGHT)
+            menu_area = (1200 - 240, 389 - 120, 230, 400)
+            mx, my, mw, mh = settle_box(sway, shot, menu_area, timeout=5, what="the menu")
+            keys.move(mx + 20, my + mh - 6 - 17 - 2 * 21 + 8)
+            time.sleep(0.6)
+            keys.click(mx + 20, my + mh - 6 - 17 - 2 * 21 + 8)  # 設定変更する
+            panel = wait_for(lambda: [n for n in windows(sway) if n.get("name") == "設定"], 5,
+                             "the settings panel")[0]
+            if panel["type"] != "floating_con" or not panel["focused"]:
+                fail("the settings panel is %s, focused %s" % (panel["type"], panel["focused"]))
             keys.key(ESC)
             if app.wait_exit(10) != 0:
-                fail("Esc after a click ended the program with %d" % app.proc.returncode)
+                fail("Esc in the settings panel ended the program with %d" % app.proc.returncode)
             if stored_position(app) != (1200, 389):
                 fail("Esc saved the position %r, not (1200, 389)" % (stored_position(app),))
-            print("drag and Esc: dropped at the edge, saved where it stood")
+            print("panel and Esc: the panel floats with the keyboard; Esc saved where it stood")
             ok = True
         finally:
             app.cleanup(keep=not ok)
