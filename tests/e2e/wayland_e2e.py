@@ -160,6 +160,14 @@ class Sway(Compositor):
             fail("swaymsg %s: %s" % (" ".join(args), result.stdout + result.stderr))
         return result
 
+    def allow_root_on_xwayland(self, display):
+        """Lets this test, run as root, use sway's XWayland, which runs as
+        nobody and admits only its own user."""
+        if os.geteuid() == 0:
+            subprocess.run(run_as_nobody(["xhost", "+si:localuser:root"]),
+                           env=dict(os.environ, DISPLAY=display), check=True, timeout=20,
+                           stdout=subprocess.DEVNULL)
+
     def screenshot(self, path, output=None):
         """The whole desktop, or one output in its own pixels."""
         subprocess.run(["grim"] + (["-o", output] if output else []) + [path],
