@@ -31,12 +31,14 @@ def enter_private_tmp():
         return
     if shutil.which("unshare") is None:
         skip("unshare is missing")
+    probe = subprocess.run(["unshare", "-m", "sh", "-c", "mount -t tmpfs tmpfs /tmp"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if probe.returncode != 0:
+        skip("no mount namespace with a private /tmp can be made here (not root?)")
     env = dict(os.environ, SANPO_PRIVATE_TMP="1")
     command = 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec "$@"'
     result = subprocess.run(["unshare", "-m", "sh", "-c", command, "sh", sys.executable,
                              *sys.argv], env=env)
-    if result.returncode == 1 and not os.path.isdir("/proc/self/ns"):
-        skip("no mount namespace")
     sys.exit(result.returncode)
 
 
