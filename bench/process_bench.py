@@ -115,7 +115,11 @@ def measure(name, argv, seconds, settle, workdir=None, env_extra=None, during=No
         time.sleep(seconds)
         (p1, w1), x1, t1 = task_stats(proc.pid), cpu_ns(x.proc.pid), time.monotonic()
         proc.terminate()
-        proc.wait()
+        try:
+            proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            proc.kill()  # started with SIGTERM blocked, it would never end
+            proc.wait()
         wall = t1 - t0
         return {"name": name, "cpu": (p1 - p0) / 1e9 / wall * 100, "x": (x1 - x0) / 1e9 / wall * 100,
                 "wakeups": (w1 - w0) / wall, "rss": rss / 1024, "frame": frame,

@@ -21,8 +21,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from process_bench import task_stats  # noqa: E402
 from sanpo_e2e import Sanpo, data_file_lines, write_data_file  # noqa: E402
-from wayland_e2e import (SKIP, TARGET_BLUE, Mutter, Sway, Target, drawn_box,  # noqa: E402
-                         enter_private_tmp, rgb)
+from wayland_e2e import (SKIP, Mutter, Sway, Target, clicks_beside, drawn_box,  # noqa: E402
+                         enter_private_tmp)
 
 
 def walking(binary, workdir, pinned=0):
@@ -70,7 +70,7 @@ def on_sway(binary, seconds, desktop):
             app.cleanup(keep=False)
 
 
-def clicks_beside(binary, client):
+def mutter_clicks(binary, client):
     with Mutter() as mutter:
         target = Target(client, mutter, layer=False)
         mutter.xdotool("mousemove", "5", "795")
@@ -89,15 +89,7 @@ def clicks_beside(binary, client):
             # drawn a second frame: a blink or two first.
             time.sleep(12)
             mutter.screenshot(shot)
-            x, y, w, h = drawn_box(shot, (600, 339, 80, 122))
-            widest = next(r for r in range(h) if rgb(shot, (x, y + r, 1, 1))[0][0] != TARGET_BLUE)
-            reached = []
-            for gap in (3, 6, 10):
-                before = len(target.read())
-                mutter.click(x - gap, y + widest)
-                time.sleep(0.5)
-                reached.append(len(target.read()) - before)
-            return reached
+            return clicks_beside(mutter.click, target, shot, drawn_box(shot, (600, 339, 80, 122)))
         finally:
             app.cleanup(keep=False)
 
@@ -123,7 +115,7 @@ def main():
     for name, b in (("this program", binary), ("before", before)):
         if b:
             try:
-                reached = clicks_beside(b, client)
+                reached = mutter_clicks(b, client)
             except SystemExit as e:
                 if e.code != SKIP:
                     raise

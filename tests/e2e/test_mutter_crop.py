@@ -10,9 +10,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from sanpo_e2e import Sanpo, data_file_lines, fail, write_data_file  # noqa: E402
-from wayland_e2e import (TARGET_BLUE, Mutter, Target, enter_private_tmp, rgb,  # noqa: E402
-                         settle_box)
+from sanpo_e2e import fail  # noqa: E402
+from wayland_e2e import (TARGET_BLUE, Mutter, Target, clicks_beside,  # noqa: E402
+                         enter_private_tmp, rgb, settle_box, start_pinned)
 
 STANDING = (11, 21, 58, 97)  # Ilvenne's figure in its cell, standing front
 
@@ -40,9 +40,7 @@ def main():
         target = Target(client, mutter, layer=False)
         mutter.xdotool("mousemove", "5", "795")
         env = mutter.client_env(x11=True)
-        app = Sanpo(binary, env=env)
-        write_data_file(app.path("jouhou.mrdt"), data_file_lines(pos=(600, 339), pinned=1))
-        app.start()
+        app = start_pinned(binary, env)
         ok = False
         try:
             shot = os.path.join(app.workdir, "screen.png")
@@ -54,20 +52,12 @@ def main():
                 fail("the character's X11 window is %r, not the figure's box %r" % (window, box))
             print("XWayland: the character's window is the figure's box %r" % (window,))
 
-            x, y, w, h = box
-            row = y + h // 2
-            # The widest row: the figure reaches the box's left edge there.
-            widest = next(r for r in range(h)
-                          if rgb(shot, (x, y + r, 1, 1))[0][0] != TARGET_BLUE)
-            reached = []
-            for gap in (3, 6, 10):
-                before = len(target.read())
-                mutter.click(x - gap, y + widest)
-                time.sleep(0.5)
-                reached.append(len(target.read()) - before)
+            reached = clicks_beside(mutter.click, target, shot, box)
             if reached != [1, 1, 1]:
                 fail("clicks 3, 6 and 10 px beside the figure reached the window below %r times"
                      % (reached,))
+            x, y, w, h = box
+            row = y + h // 2
             before = len(target.read())
             left = next(c for c, p in enumerate(rgb(shot, (x, row, w, 1))[0]) if p != TARGET_BLUE)
             mutter.click(x + left + 3, row)

@@ -12,10 +12,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from sanpo_e2e import (Sanpo, data_file_lines, fail, wait_for,  # noqa: E402
-                       write_data_file)
+from sanpo_e2e import fail, wait_for  # noqa: E402
 from wayland_e2e import (ESC, RIGHT, Input, Sway, Target, drawn_box,  # noqa: E402
-                         enter_private_tmp, rgb, settle_box, stored_position)
+                         enter_private_tmp, rgb, saved_where_it_stood, settle_box,
+                         start_pinned)
 
 # Where the first-run character (Ilvenne) draws in its cell standing front.
 STANDING = (11, 21, 58, 97)
@@ -42,9 +42,7 @@ def main():
         target = Target(client, sway, layer=False)
         keys = Input(client, sway, 1280, 800)
         keys.click(640, 700)  # the target window has the keyboard
-        app = Sanpo(binary, env=sway.client_env())
-        write_data_file(app.path("jouhou.mrdt"), data_file_lines(pos=(600, 339), pinned=1))
-        app.start()
+        app = start_pinned(binary, sway.client_env())
         ok = False
         try:
             shot = os.path.join(app.workdir, "screen.png")
@@ -134,10 +132,7 @@ def main():
             if panel["type"] != "floating_con" or not panel["focused"]:
                 fail("the settings panel is %s, focused %s" % (panel["type"], panel["focused"]))
             keys.key(ESC)
-            if app.wait_exit(10) != 0:
-                fail("Esc in the settings panel ended the program with %d" % app.proc.returncode)
-            if stored_position(app) != (1200, 389):
-                fail("Esc saved the position %r, not (1200, 389)" % (stored_position(app),))
+            saved_where_it_stood(app, (1200, 389), "Esc in the settings panel")
             print("panel and Esc: the panel floats with the keyboard; Esc saved where it stood")
             ok = True
         finally:

@@ -434,3 +434,36 @@ def settle_box(compositor, shot, area, expected=None, background=TARGET_BLUE, ti
     if not wait_for(look, timeout, None):
         fail("%s: expected %r, last seen %r" % (what, expected, seen[-1] if seen else None))
     return seen[-1]
+
+
+def start_pinned(binary, env, at=(600, 339)):
+    """The program, started with its character pinned at `at`."""
+    from sanpo_e2e import Sanpo, data_file_lines, write_data_file
+    app = Sanpo(binary, env=env)
+    write_data_file(app.path("jouhou.mrdt"), data_file_lines(pos=at, pinned=1))
+    return app.start()
+
+
+def clicks_beside(click, target, shot, box, gaps=(3, 6, 10)):
+    """Clicks `gaps` pixels left of the figure drawn in `box` of the
+    screenshot `shot`, on its widest row (where it reaches the box's left
+    edge), with `click(x, y)`; returns how many presses reached `target`
+    for each."""
+    x, y, _, h = box
+    widest = next(r for r in range(h) if rgb(shot, (x, y + r, 1, 1))[0][0] != TARGET_BLUE)
+    reached = []
+    for gap in gaps:
+        before = len(target.read())
+        click(x - gap, y + widest)
+        time.sleep(0.5)
+        reached.append(len(target.read()) - before)
+    return reached
+
+
+def saved_where_it_stood(app, where, what):
+    """Fails unless the program ended by itself, saving `where` as the
+    character's position."""
+    if app.wait_exit(10) != 0:
+        fail("%s ended the program with %d" % (what, app.proc.returncode))
+    if stored_position(app) != where:
+        fail("%s saved the position %r, not %r" % (what, stored_position(app), where))

@@ -123,11 +123,6 @@ void LayerSurface::show(const DesktopFrame& frame, QPoint at) {
     apply();
 }
 
-void LayerSurface::setKeyboard(bool wanted) {
-    keyboard_ = wanted;
-    apply();
-}
-
 void LayerSurface::configured(uint32_t serial) {
     zwlr_layer_surface_v1_ack_configure(layer_, serial);
     configured_ = true;

@@ -50,8 +50,9 @@ public:
     // Shows `frame` with its top-left corner at `at` (desktop pixels), once
     // the compositor has configured the surface.
     void show(const DesktopFrame& frame, QPoint at);
-    // Whether it may take the keyboard (on demand, like a window) or never.
-    void setKeyboard(bool wanted);
+    // Whether it may take the keyboard (on demand, like a window) or never;
+    // sent with the next show().
+    void setKeyboard(bool wanted) { keyboard_ = wanted; }
 
     [[nodiscard]] wl_output* output() const { return output_; }
     // The size of the frames it shows (set by the first one).

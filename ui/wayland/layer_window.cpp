@@ -121,8 +121,8 @@ void LayerWindow::apply() {
         return;
     }
     keep(surface_, on->output, size, true);
-    surface_->show(*frame_, at_);
     surface_->setKeyboard(keyboardWanted_);
+    surface_->show(*frame_, at_);
     if (carrier_ && surface_->showing()) {
         carrier_.reset();
     }
