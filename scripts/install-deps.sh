@@ -11,6 +11,9 @@ packages=(
   qt6-l10n-tools libgl-dev libxcb1-dev libxcb-shape0-dev
   # feed downloads unpack gzip themselves
   zlib1g-dev
+  # the Wayland backend: libwayland-client, wayland-scanner and the protocol
+  # descriptions it generates its glue from; Qt's Wayland platform for the panels
+  libwayland-dev libwayland-bin wayland-protocols qt6-wayland
   # Qt's sound effects need a backend plugin at run time
   qml6-module-qtmultimedia libqt6multimediawidgets6
   # the balloon's Japanese Mincho face, and the serif face it falls back to
@@ -36,6 +39,9 @@ packages=(
   tint2
   # the Debian package: built by cpack, its libraries found, its metadata checked
   dpkg-dev lintian appstream
+  # Wayland compositors the mascot is tried on (sway headless, kwin and mutter
+  # nested in Xvfb), their XWayland, screenshots, and clients to look with
+  sway grim kwin-wayland mutter xwayland foot wev waybar
 )
 
 missing=()

@@ -2,6 +2,7 @@
 metadata checked (lintian, appstreamcli, desktop-file-validate where they are
 installed), then unpacked into a throw-away root and started from there."""
 
+import glob
 import gzip
 import os
 import shutil
@@ -69,6 +70,13 @@ def check_contents(deb, root):
     missing = [p for p in EXPECTED if not os.path.isfile(os.path.join(root, p))]
     if missing:
         fail("missing from the package: %s" % missing)
+    # The Wayland backend comes as a library of its own, so that the program
+    # itself needs no Wayland library on X11.
+    if not glob.glob(os.path.join(root, "usr/lib*/**/sanpo/sanpo-wayland.so"), recursive=True):
+        fail("the Wayland backend is missing from the package")
+    needed = run(["readelf", "-d", os.path.join(root, "usr/bin/sanpo")]).stdout
+    if "libwayland" in needed:
+        fail("the program itself needs a Wayland library:\n%s" % needed)
     with gzip.open(os.path.join(root, "usr/share/man/man1/sanpo.1.gz"), "rt") as f:
         page = f.read()
     for word in ("--data-folder", "Esc", "jouhou.mrdt", ".SH FILES"):

@@ -3,12 +3,14 @@
 #include "core/screen_change.h"
 #include "core/startup.h"
 #include "ui/process/data_folder.h"
+#include "ui/process/desktop_choice.h"
 #include "ui/process/escape_quits.h"
 #include "ui/process/folder_claim.h"
 #include "ui/process/qt_platform.h"
 #include "ui/process/screen_watch.h"
 #include "ui/process/session_end.h"
 #include "ui/process/tray_icon.h"
+#include "ui/wayland/wayland_plugin.h"
 #include "ui/widgets/alarm_box_window.h"
 #include "ui/widgets/balloon_window.h"
 #include "ui/widgets/form1.h"
@@ -16,7 +18,7 @@
 #include "ui/widgets/settei_window.h"
 #include "ui/widgets/shell_units.h"
 #include "ui/widgets/window_hider.h"
-#include "ui/x11/fullscreen_watch.h"
+#include "ui/x11/x11_backend.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,10 +45,30 @@ int main(int argc, char* argv[]) {
             stderr);
         return 2;
     }
-    // The mascot places its windows itself and stays on top, which Wayland
-    // clients cannot do; XWayland can.
-    if (hasWayland && hasX && !platformChosen) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Wayland with layer shell where the compositor offers it, else X11
+    // (XWayland on other Wayland desktops); an option or SANPO_DESKTOP
+    // forces either.
+    QString requestError;
+    const std::optional<DesktopRequest> request =
+        desktopRequest(argc, argv, qgetenv("SANPO_DESKTOP"), &requestError);
+    if (!request) {
+        std::fprintf(stderr, "sanpo: %s\n", qPrintable(requestError));
+        return 1;
+    }
+    std::unique_ptr<WaylandPlugin> wayland;
+    if (hasWayland && *request != DesktopRequest::X11) {
+        wayland = WaylandPlugin::load();
+    }
+    Session session{hasX, hasWayland, platformChosen, {}};
+    if (wayland) {
+        session.layerShellOffered = [&wayland] { return wayland->offersLayerShell(); };
+    }
+    const DesktopPlan plan = planDesktop(*request, session);
+    if (!plan.note.isEmpty()) {
+        std::fprintf(stderr, "sanpo: %s\n", qPrintable(plan.note));
+    }
+    if (!plan.platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", plan.platform);
     }
     // Qt's own event loop wakes less often than the GLib one for a program
     // that only runs a timer and a few windows.
@@ -71,6 +93,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Work in $XDG_DATA_HOME/sanpo (default ~/.local/share/sanpo), created "
                        "when missing, instead of the current directory."));
     options.addOption(dataFolder);
+    // Read before Qt started (see desktopRequest); named here for --help.
+    const QCommandLineOption desktopOption(
+        QStringLiteral("desktop"),
+        QStringLiteral("Draw on Wayland with layer shell or on X11 (also XWayland): auto "
+                       "(the default), wayland or x11. SANPO_DESKTOP says the same."),
+        QStringLiteral("auto|wayland|x11"));
+    options.addOption(desktopOption);
     options.process(app);
     if (options.isSet(dataFolder)) {
         if (const auto why = enterDataFolder()) {
@@ -95,6 +124,21 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The window system the mascot draws itself on; where there is none it
+    // knows, Qt shows the windows as ordinary ones. It outlives the windows.
+    std::unique_ptr<DesktopBackend> desktop;
+    if (plan.layerShell && QGuiApplication::platformName() == u"wayland") {
+        desktop = wayland->backend();
+        if (!desktop) {
+            std::fputs("sanpo: the Wayland compositor offers no layer shell: the character shows "
+                       "in an ordinary window.\n",
+                       stderr);
+        }
+    }
+    if (!desktop) {
+        desktop = makeX11Backend();
+    }
+
     QtPlatform platform;
     Mascot mascot(platform);
     Form1 form(mascot);
@@ -106,10 +150,13 @@ int main(int argc, char* argv[]) {
     AlarmBoxWindow alarmBox(mascot);
     QObject::connect(&form, &Form1::synced, &alarmBox, &AlarmBoxWindow::sync);
     BalloonWindow balloon(mascot, &form);
-    balloon.setMover(&form.mover());
     QObject::connect(&form, &Form1::synced, &balloon, &BalloonWindow::sync);
     QObject::connect(&balloon, &BalloonWindow::choiceMade, &form, &Form1::wakeOnNextTick);
-    QObject::connect(&form, &Form1::placedByDesktop, &balloon, [&form, &balloon] {
+    QObject::connect(&form, &Form1::placementChanged, &balloon, [&form, &balloon](bool byDesktop) {
+        if (!byDesktop) {
+            balloon.followDisplacedCharacter({});
+            return;
+        }
         balloon.followDisplacedCharacter([&form] {
             return BalloonWindow::TrueCharacter{form.trueGeometry(), form.displacement()};
         });
@@ -118,6 +165,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&form, &Form1::synced, &rssBox, &RssBoxWindow::sync);
     SetteiWindow settei(mascot);
     QObject::connect(&form, &Form1::synced, &settei, &SetteiWindow::sync);
+    if (desktop) {
+        form.showOn(*desktop);
+        balloon.showOn(*desktop);
+        for (QWidget* panel : std::initializer_list<QWidget*>{&alarmBox, &rssBox, &settei}) {
+            desktop->adoptPanel(*panel);
+        }
+    }
     // A monitor unplugged or a resolution changed: the character and what
     // stands beside it come back onto what can be seen. Window managers that
     // move windows themselves then (mutter scales their places) are put right.
@@ -152,15 +206,14 @@ int main(int argc, char* argv[]) {
     hider.add(&settei, [&mascot] { return mascot.Settei.visible; });
     QObject::connect(&form, &Form1::hiddenChanged, &form, [&hider](bool h) { hider.apply(h); });
     TrayIcon tray(mascot, form, Autostart::forThisProgram());
-    const auto fullscreen = FullscreenWatch::create(form);
-    if (fullscreen) {
-        QObject::connect(fullscreen.get(), &FullscreenWatch::changed, &form,
-                         [&mascot, &form](bool here) {
-                             setHidden(mascot, HideCause::Fullscreen, here);
-                             form.sync();
-                             form.wakeOnNextTick();
-                         });
-    }
+    const std::unique_ptr<QObject> fullscreen =
+        desktop ? desktop->watchFullscreen(form.desktopWindow(),
+                                           [&mascot, &form](bool here) {
+                                               setHidden(mascot, HideCause::Fullscreen, here);
+                                               form.sync();
+                                               form.wakeOnNextTick();
+                                           })
+                : nullptr;
     const int status = sessionEnd.exitStatus(QApplication::exec());
     platform.setOnAnswered({}); // the windows go before the network does
     return status;

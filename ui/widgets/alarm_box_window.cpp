@@ -1,5 +1,5 @@
 #include "ui/widgets/alarm_box_window.h"
-#include "ui/x11/desktop_guest.h"
+#include "ui/desktop/window_role.h"
 
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/panel_keyboard.h"
@@ -22,7 +22,7 @@ constexpr int kCaptionPoints = 9;
 } // namespace
 
 AlarmBoxWindow::AlarmBoxWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
-    makeDesktopGuest(*this, GuestRole::Panel);
+    setUpWindow(*this, WindowRole::Panel);
     setWindowTitle(QStringLiteral("アラーム"));
     setAutoFillBackground(true);
     // A click on the panel's ground takes the keyboard (Esc then quits);

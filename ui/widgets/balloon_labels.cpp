@@ -41,22 +41,25 @@ BalloonText::BalloonText(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void BalloonText::apply(const LabelModel& model) {
+bool BalloonText::apply(const LabelModel& model) {
     if (applied_ == model) {
-        return;
+        return false;
     }
     const std::optional<LabelModel> before = std::exchange(applied_, model);
     applyFrame(*this, model, before);
     if (!before || model.caption != before->caption) {
         update();
     }
+    return true;
 }
 
-void BalloonText::setShownHeight(int pixels) {
-    if (pixels != shownHeight_) {
-        shownHeight_ = pixels;
-        update();
+bool BalloonText::setShownHeight(int pixels) {
+    if (pixels == shownHeight_) {
+        return false;
     }
+    shownHeight_ = pixels;
+    update();
+    return true;
 }
 
 qsizetype BalloonText::shownCharacters(QSize pixels, qreal lineSpacing) {
@@ -122,15 +125,16 @@ ChoiceLabel::ChoiceLabel(int index, QWidget* parent) : QWidget(parent), index_(i
     hide();
 }
 
-void ChoiceLabel::apply(const LabelModel& model) {
+bool ChoiceLabel::apply(const LabelModel& model) {
     if (applied_ == model) {
-        return;
+        return false;
     }
     const std::optional<LabelModel> before = std::exchange(applied_, model);
     applyFrame(*this, model, before);
     if (!before || model.caption != before->caption || model.background != before->background) {
         update();
     }
+    return true;
 }
 
 void ChoiceLabel::paintEvent(QPaintEvent*) {

@@ -23,11 +23,12 @@ public:
     explicit BalloonText(QWidget* parent);
 
     // Mirrors the text label's model; repaints only when the text changed.
-    void apply(const LabelModel& model);
+    // Returns whether what shows changed.
+    bool apply(const LabelModel& model);
     [[nodiscard]] QString text() const { return applied_ ? applied_->caption : QString(); }
     // Lines are shown down to `pixels` from the label's top at most: the
-    // choices cover the text below that.
-    void setShownHeight(int pixels);
+    // choices cover the text below that. Returns whether that changed.
+    bool setShownHeight(int pixels);
 
     // Returns how many characters of a text can show in `pixels` with lines
     // `lineSpacing` apart: every line that fits holds at most one character
@@ -65,8 +66,9 @@ public:
     ChoiceLabel(int index, QWidget* parent);
 
     // Mirrors the choice's model; repaints only when caption or colour
-    // changed, moves only when the geometry changed.
-    void apply(const LabelModel& model);
+    // changed, moves only when the geometry changed. Returns whether what
+    // shows changed.
+    bool apply(const LabelModel& model);
     [[nodiscard]] QString caption() const { return applied_ ? applied_->caption : QString(); }
     [[nodiscard]] QColor background() const { return applied_ ? applied_->background : QColor(); }
 

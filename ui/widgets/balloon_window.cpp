@@ -1,13 +1,14 @@
 #include "ui/widgets/balloon_window.h"
-#include "ui/x11/desktop_guest.h"
-#include "ui/x11/see_through.h"
 
 #include "core/mascot.h"
 #include "settings/choice_menu.h"
+#include "ui/desktop/desktop_backend.h"
+#include "ui/desktop/qt_window.h"
+#include "ui/desktop/window_role.h"
 #include "ui/widgets/balloon_labels.h"
 #include "ui/widgets/press_timing.h"
-#include "ui/x11/window_mover.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -60,15 +61,11 @@ BalloonWindow::BalloonWindow(Mascot& m, QWidget* parent)
     : BalloonWindow(m, coreHandlers(), parent) {}
 
 BalloonWindow::BalloonWindow(Mascot& m, ChoiceHandlers handlers, QWidget* parent)
-    : QWidget(parent), m_(m), handlers_(std::move(handlers)), text_(new BalloonText(this)) {
+    : QWidget(parent), m_(m), window_(std::make_unique<QtWindow>(*this, true)),
+      handlers_(std::move(handlers)), text_(new BalloonText(this)) {
     setObjectName(QStringLiteral("HanasuBox"));
-    makeDesktopGuest(*this, GuestRole::Balloon);
+    setUpWindow(*this, WindowRole::Balloon);
     setWindowTitle(QStringLiteral("sanpo balloon"));
-    // Where a compositor draws the desktop, the rounded corners are
-    // see-through by alpha, not only shaped away.
-    if (desktopComposites()) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < kChoiceLabels; ++i) {
@@ -81,6 +78,16 @@ BalloonWindow::BalloonWindow(Mascot& m, ChoiceHandlers handlers, QWidget* parent
 
 BalloonWindow::~BalloonWindow() = default;
 
+void BalloonWindow::showOn(DesktopBackend& backend) {
+    window_ = backend.window(*this, WindowRole::Balloon, input_);
+    placed_.reset();
+}
+
+void BalloonWindow::placeAgain() {
+    placed_.reset();
+    window_->placeAgain();
+}
+
 QRegion BalloonWindow::outline(QSize size) {
     return roundedRows(QRect(QPoint(0, 0), size), kCornerRadius);
 }
@@ -88,8 +95,8 @@ QRegion BalloonWindow::outline(QSize size) {
 void BalloonWindow::sync() {
     const HanasuBoxModel& box = m_.HanasuBox;
     if (!box.visible) {
-        if (isVisible()) {
-            hide();
+        if (window_->isShown()) {
+            window_->hide();
         }
         return;
     }
@@ -101,46 +108,64 @@ void BalloonWindow::sync() {
         resize(wanted.size());
         outer_ = outline(wanted.size());
         inner_ = roundedRows(QRect(QPoint(1, 1), wanted.size() - QSize(2, 2)), kCornerRadius - 1);
-        setMask(outer_);
-        shapeInputToBounding(*this);
         update();
-    }
-    if (!placed_ || placed_->topLeft() != wanted.topLeft()) {
-        if (mover_) {
-            mover_->move(*this, wanted.topLeft());
-        } else {
-            move(wanted.topLeft());
-        }
+        changed_ = true;
     }
     placed_ = wanted;
     if (offersSeen_ != box.offers) {
         offersSeen_ = box.offers;
         guard_.offered(pressClockMs());
     }
-    text_->apply(box.HanasuNaiyo);
+    changed_ = text_->apply(box.HanasuNaiyo) || changed_;
     const QRect textRect = toPixels(box.HanasuNaiyo.geometry);
     int shown = textRect.height();
     for (std::size_t i = 0; i < choices_.size(); ++i) {
-        choices_[i]->apply(box.Sentaku[i]);
+        changed_ = choices_[i]->apply(box.Sentaku[i]) || changed_;
         if (box.Sentaku[i].visible) {
             shown = std::min(shown, toPixels(box.Sentaku[i].geometry).top() - textRect.top());
         }
     }
-    text_->setShownHeight(shown);
-    if (!isVisible()) {
-        show();
-        raise();
-        shapeInputToBounding(*this); // the window exists from its first show
+    changed_ = text_->setShownHeight(shown) || changed_;
+    // One outline per size.
+    const quint64 shapeKey = (quint64(quint32(wanted.width())) << 32) | quint32(wanted.height());
+    window_->present({window_->needsPicture() ? picture() : QImage(), outer_, shapeKey},
+                     wanted.topLeft());
+}
+
+QImage BalloonWindow::picture() {
+    // In the pixels of the most detailed screen, so the text stays sharp.
+    const qreal scale = qApp->devicePixelRatio();
+    if (changed_ || picture_.devicePixelRatio() != scale || picture_.size() != size() * scale) {
+        changed_ = false;
+        picture_ = QImage(size() * scale, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(scale);
+        picture_.fill(Qt::transparent);
+        // Without the window's background: the corners stay see-through.
+        render(&picture_, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    return picture_;
+}
+
+void BalloonWindow::hideEvent(QHideEvent*) {
+    // Put away from outside (the tray, a fullscreen window).
+    if (window_->isShown()) {
+        window_->hide();
     }
 }
 
 void BalloonWindow::followDisplacedCharacter(std::function<TrueCharacter()> character) {
+    const bool already = static_cast<bool>(trueCharacter_);
     trueCharacter_ = std::move(character);
+    if (already || !trueCharacter_) {
+        placed_.reset();
+        sync();
+        return;
+    }
     // The desktop would place the balloon itself too, over the character. A
     // new native window: the manager may keep the old one in its frame.
-    hide();
+    window_->hide();
     destroy();
-    setWindowFlag(Qt::X11BypassWindowManagerHint);
+    window_->placePastDesktop();
     placed_.reset();
     sync();
 }

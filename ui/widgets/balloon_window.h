@@ -2,18 +2,22 @@
 
 #include "core/press_guard.h"
 #include "speech/hanasu_box.h"
+#include "ui/desktop/content_input.h"
 
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct Mascot;
-class WindowMover;
 class BalloonText;
 class ChoiceLabel;
+class DesktopBackend;
+class DesktopWindow;
 
 // The speech balloon: its own small window beside the character, above it,
 // that mirrors the core's balloon model (HanasuBox) and passes the pointer's
@@ -40,11 +44,12 @@ public:
     // system when the model did not change since the last sync.
     void sync();
 
-    // Sends the window's place and size again at the next sync.
-    void placeAgain() { placed_.reset(); }
+    // Shows the balloon on `backend` from now on; until then Qt shows this
+    // widget as an ordinary window.
+    void showOn(DesktopBackend& backend);
 
-    // Moves the window through `mover` from now on (it must outlive this).
-    void setMover(WindowMover* mover) { mover_ = mover; }
+    // Sends the window's place and size again at the next sync.
+    void placeAgain();
 
     // Where the character's window really is, and how far that is from
     // where the program put it.
@@ -54,7 +59,8 @@ public:
     };
     // For a desktop that places the character's window itself: from now on
     // the balloon places itself past the window manager, beside where
-    // `character` says the character really is.
+    // `character` says the character really is; an empty `character` puts
+    // it beside where the program puts the character again.
     void followDisplacedCharacter(std::function<TrueCharacter()> character);
 
     // The outline of the balloon at `size`: its window shape and what it paints.
@@ -72,13 +78,17 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void choiceMoved(int index);
     void choicePressed(int index, PressKind kind);
+    // The balloon as it shows now, drawn again only after a change.
+    [[nodiscard]] QImage picture();
 
     Mascot& m_;
-    WindowMover* mover_ = nullptr;
+    ContentInput input_{*this};
+    std::unique_ptr<DesktopWindow> window_;
     std::function<TrueCharacter()> trueCharacter_;
     ChoiceHandlers handlers_;
     BalloonText* text_;
@@ -88,4 +98,6 @@ private:
     int offersSeen_ = 0; // the model's count of offers when last synced
     QRegion outer_;
     QRegion inner_;
+    bool changed_ = true; // since `picture_` was drawn
+    QImage picture_;
 };

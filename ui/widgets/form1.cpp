@@ -1,17 +1,14 @@
 #include "ui/widgets/form1.h"
-#include "ui/x11/desktop_guest.h"
-#include "ui/x11/see_through.h"
-
-#include "ui/widgets/shell_units.h"
 
 #include "core/dragging.h"
 #include "core/hiding.h"
 #include "core/mascot.h"
 #include "core/pace.h"
 #include "core/startup.h"
-#include "ui/x11/true_position.h"
-#include "ui/x11/window_mover.h"
-#include "ui/x11/x11_sprite_surface.h"
+#include "ui/desktop/desktop_backend.h"
+#include "ui/desktop/qt_window.h"
+#include "ui/desktop/window_role.h"
+#include "ui/widgets/shell_units.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -19,10 +16,10 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
-constexpr int kPlacementCheckMs = 1000;
 
 // The core works in screen twips: a drag keeps its meaning while the window
 // moves under the pointer.
@@ -32,15 +29,9 @@ QPoint twips(const QMouseEvent* e) {
 }
 } // namespace
 
-Form1::Form1(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
-    makeDesktopGuest(*this, GuestRole::Character);
-    // Where a compositor draws the desktop, the figure's edges are see-through
-    // by alpha: some compositors draw the shaped-away pixels black or leave
-    // old frames behind there. The shape stays, for the pointer and for
-    // desktops without one.
-    if (desktopComposites()) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
+Form1::Form1(Mascot& m, QWidget* parent)
+    : QWidget(parent), m_(m), window_(std::make_unique<QtWindow>(*this, false)) {
+    setUpWindow(*this, WindowRole::Character);
     setWindowTitle(QStringLiteral("sanpo"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -48,25 +39,41 @@ Form1::Form1(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
     Form_Load(m_);
     // Until the first frame is drawn the window has nothing to show.
     resize(1, 1);
-    if (QGuiApplication::platformName() == u"xcb") {
-        // The X server paints the window from its own copy of the frame.
-        setAttribute(Qt::WA_PaintOnScreen);
-        surface_ = X11SpriteSurface::create(*this);
-        if (!surface_) {
-            setAttribute(Qt::WA_PaintOnScreen, false);
-        }
-    }
-    if (!surface_) {
-        setMask(QRegion(0, 0, 1, 1));
-    }
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &Form1::wake);
+    lookTimer_.setSingleShot(true);
+    connect(&lookTimer_, &QTimer::timeout, this, &Form1::checkPlacement);
     clock_.start();
     timer_.start(0);
 }
 
 Form1::~Form1() = default;
+
+void Form1::showOn(DesktopBackend& backend) {
+    window_ = backend.window(*this, WindowRole::Character, input_);
+    placedAt_.reset();
+}
+
+void Form1::placeAgain() {
+    placedAt_.reset();
+    window_->placeAgain();
+}
+
+const QRegion& Form1::inputShape() {
+    const Sprite& sprite = m_.sprite;
+    auto it = shapes_.constFind(sprite.shapeVersion);
+    if (it == shapes_.cend()) {
+        // A walk cycles through a few outlines; other pictures bring others.
+        constexpr qsizetype kKeptShapes = 32;
+        if (shapes_.size() >= kKeptShapes) {
+            shapes_.clear();
+        }
+        it = shapes_.insert(sprite.shapeVersion,
+                            QRegion(QBitmap::fromImage(sprite.image.createAlphaMask())));
+    }
+    return *it;
+}
 
 void Form1::wake() {
     lateness_.woke(clock_.elapsed());
@@ -88,7 +95,7 @@ void Form1::sync() {
     if (::isHidden(m_) != hidden_) {
         hidden_ = !hidden_;
         if (hidden_) {
-            hide();
+            window_->hide();
         } else {
             pacer_.resume(clock_.elapsed());
         }
@@ -100,91 +107,80 @@ void Form1::sync() {
     const Sprite& sprite = m_.sprite;
     if (sprite.image.isNull()) {
         emit synced();
-        mover_.flush();
+        window_->flush();
         return;
-    }
-    if (size() != sprite.image.size()) {
-        resize(sprite.image.size());
     }
     const QPoint at(sprite.x, sprite.y);
     if (placedAt_ != at) {
-        if (placedAt_ && placementChecks_ == 1) {
-            // Checked once where it first showed, which a desktop placing
-            // windows itself may have chosen too: once more after a move.
-            placementChecks_ = 2;
-            QTimer::singleShot(kPlacementCheckMs, this, &Form1::checkPlacement);
-        }
         placedAt_ = at;
-        movedAt_ = clock_.elapsed();
-        mover_.move(*this, at);
+        placement_.asked(at, clock_.elapsed());
+        scheduleLook();
     }
-    if (surface_) {
-        surface_->show(sprite);
-    } else {
-        if (shapedVersion_ != sprite.shapeVersion) {
-            shapedVersion_ = sprite.shapeVersion;
-            setMask(QBitmap::fromImage(sprite.image.createAlphaMask()));
-            shapeInputToBounding(*this);
-        }
-        if (paintedVersion_ != sprite.version) {
-            paintedVersion_ = sprite.version;
-            update();
-        }
-    }
-    if (!isVisible()) {
-        show();
-        // Well after the window manager placed it.
-        if (placementChecks_ == 0) {
-            placementChecks_ = 1;
-            QTimer::singleShot(kPlacementCheckMs, this, &Form1::checkPlacement);
-        }
-    }
+    window_->present({sprite.image, inputShape(), sprite.shapeVersion}, at);
     emit synced();
-    mover_.flush();
+    window_->flush();
+}
+
+void Form1::scheduleLook() {
+    if (lookTimer_.isActive()) {
+        return;
+    }
+    if (const std::optional<qint64> next = placement_.nextLook()) {
+        lookTimer_.start(static_cast<int>(std::max<qint64>(0, *next - clock_.elapsed())));
+    }
 }
 
 void Form1::checkPlacement() {
-    if (placedByDesktop_ || !placedAt_ || !isVisible()) {
-        return;
+    const std::optional<QPoint> at = window_->isShown() ? window_->truePosition() : std::nullopt;
+    if (!at) {
+        return; // looked at again after the next move
     }
-    // A move just sent may not have reached the window manager yet.
-    constexpr qint64 kSettleMs = 200;
-    if (clock_.elapsed() - movedAt_ < kSettleMs) {
-        QTimer::singleShot(kSettleMs, this, &Form1::checkPlacement);
-        return;
+    const bool before = placement_.verdict() == PlacementWatch::Verdict::PlacedByDesktop;
+    const bool now =
+        placement_.looked(*at, clock_.elapsed()) == PlacementWatch::Verdict::PlacedByDesktop;
+    if (now != before) {
+        if (now) {
+            std::fprintf(stderr,
+                         "sanpo: the desktop keeps the character's window at %d,%d, not at %d,%d "
+                         "where it was put: it places X11 windows itself, so the character "
+                         "cannot walk or be carried here; its balloon stays beside it.\n",
+                         at->x(), at->y(), placedAt_->x(), placedAt_->y());
+        } else {
+            std::fputs("sanpo: the desktop now leaves the character's window where it is put.\n",
+                       stderr);
+        }
+        emit placementChanged(now);
     }
-    const std::optional<QPoint> at = truePosition(*this);
-    if (!at || *at == *placedAt_) {
-        return;
-    }
-    placedByDesktop_ = true;
-    std::fprintf(stderr,
-                 "sanpo: the desktop keeps the character's window at %d,%d, not at %d,%d where it "
-                 "was put: it places X11 windows itself, so the character cannot walk or be "
-                 "carried here; its balloon stays beside it.\n",
-                 at->x(), at->y(), placedAt_->x(), placedAt_->y());
-    emit placedByDesktop();
+    scheduleLook();
 }
 
 QPoint Form1::displacement() {
-    if (!placedByDesktop_ || !placedAt_) {
+    if (placement_.verdict() != PlacementWatch::Verdict::PlacedByDesktop || !placedAt_) {
         return {};
     }
-    const std::optional<QPoint> at = truePosition(*this);
+    const std::optional<QPoint> at = window_->truePosition();
     return at ? *at - *placedAt_ : QPoint();
 }
 
 QRect Form1::trueGeometry() {
-    return {truePosition(*this).value_or(pos()), size()};
+    return {window_->truePosition().value_or(placedAt_.value_or(QPoint())), m_.sprite.image.size()};
 }
 
 QPaintEngine* Form1::paintEngine() const {
-    return surface_ ? nullptr : QWidget::paintEngine();
+    // Where the desktop window shows the frames, Qt paints nothing here.
+    return window_->needsPicture() ? nullptr : QWidget::paintEngine();
+}
+
+void Form1::hideEvent(QHideEvent*) {
+    // Put away from outside (the tray, a fullscreen window).
+    if (window_->isShown()) {
+        window_->hide();
+    }
 }
 
 void Form1::paintEvent(QPaintEvent*) {
-    if (surface_) {
-        return; // the window's background is the frame
+    if (window_->needsPicture()) {
+        return; // the desktop window shows the frame itself
     }
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -192,9 +188,6 @@ void Form1::paintEvent(QPaintEvent*) {
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
-    // A click gives the character the keyboard, so Esc works.
-    activateWindow();
-    setFocus(Qt::MouseFocusReason);
     const QPoint t = twips(event);
     Form_MouseDown(m_, mouseButtonCode(event->button()), shiftCode(event->modifiers()), t.x(),
                    t.y());

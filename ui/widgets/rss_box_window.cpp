@@ -1,5 +1,5 @@
 #include "ui/widgets/rss_box_window.h"
-#include "ui/x11/desktop_guest.h"
+#include "ui/desktop/window_role.h"
 
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/panel_keyboard.h"
@@ -33,7 +33,7 @@ void setBackground(QLabel* label, const QColor& colour) {
 } // namespace
 
 RssBoxWindow::RssBoxWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
-    makeDesktopGuest(*this, GuestRole::Panel);
+    setUpWindow(*this, WindowRole::Panel);
     setWindowTitle(QStringLiteral("RSS"));
     setAutoFillBackground(true);
 

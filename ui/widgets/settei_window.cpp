@@ -1,5 +1,5 @@
 #include "ui/widgets/settei_window.h"
-#include "ui/x11/desktop_guest.h"
+#include "ui/desktop/window_role.h"
 
 #include "ui/widgets/label_button.h"
 #include "ui/widgets/panel_keyboard.h"
@@ -212,7 +212,7 @@ protected:
 };
 
 SetteiWindow::SetteiWindow(Mascot& m, QWidget* parent) : QWidget(parent), m_(m) {
-    makeDesktopGuest(*this, GuestRole::Panel);
+    setUpWindow(*this, WindowRole::Panel);
     setWindowTitle(QStringLiteral("設定"));
     setAutoFillBackground(true);
     // A click on the panel's ground takes the keyboard (Esc then quits);

@@ -69,7 +69,7 @@ void setInputHint(xcb_connection_t* c, xcb_window_t id, bool input) {
 // did not give the focus.
 class GuestHints : public QObject, public QAbstractNativeEventFilter {
 public:
-    GuestHints(QWidget& window, GuestRole role) : QObject(&window), role_(role) {
+    GuestHints(QWidget& window, WindowRole role) : QObject(&window), role_(role) {
         if (takesKeyboardWhenClicked()) {
             QCoreApplication::instance()->installNativeEventFilter(this);
         }
@@ -125,7 +125,7 @@ public:
 private:
     // The character and its balloon appear by themselves; a panel is opened
     // by the user and takes the keyboard as it opens.
-    [[nodiscard]] bool takesKeyboardWhenClicked() const { return role_ != GuestRole::Panel; }
+    [[nodiscard]] bool takesKeyboardWhenClicked() const { return role_ != WindowRole::Panel; }
 
     struct Press {
         xcb_window_t window;
@@ -249,7 +249,7 @@ private:
         if (takesKeyboardWhenClicked()) {
             setInputHint(c, id, false);
         }
-        if (role_ != GuestRole::Panel) {
+        if (role_ != WindowRole::Panel) {
             dropTakeFocus(c, id);
         }
     }
@@ -278,7 +278,7 @@ private:
         return all;
     }
 
-    GuestRole role_;
+    WindowRole role_;
     std::optional<uint8_t> inputOpcode_;
     bool interned_ = false;
     std::array<xcb_atom_t, Count> atoms_{};
@@ -286,13 +286,6 @@ private:
 
 } // namespace
 
-void makeDesktopGuest(QWidget& window, GuestRole role) {
-    // A plain window rather than Qt's tool window: Qt makes tool windows
-    // transient for their parent or the application.
-    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    if (role != GuestRole::Panel) {
-        // Tells the manager the window maps without a user's action behind it.
-        window.setAttribute(Qt::WA_ShowWithoutActivating);
-    }
+void makeDesktopGuest(QWidget& window, WindowRole role) {
     window.installEventFilter(new GuestHints(window, role));
 }

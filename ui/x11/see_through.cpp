@@ -17,23 +17,36 @@ xcb_connection_t* x11Connection() {
 
 } // namespace
 
+bool serverIsXWayland() {
+    xcb_connection_t* c = x11Connection();
+    if (!c) {
+        return false;
+    }
+    // XWayland before 23.1 has no extension of its own; an X server in a
+    // session that has a Wayland compositor is that compositor's XWayland.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        return true;
+    }
+    static constexpr char kXWayland[] = "XWAYLAND";
+    bool xwayland = false;
+    if (xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
+            c, xcb_query_extension(c, sizeof kXWayland - 1, kXWayland), nullptr)) {
+        xwayland = reply->present;
+        std::free(reply);
+    }
+    return xwayland;
+}
+
 bool desktopComposites() {
     xcb_connection_t* c = x11Connection();
     if (!c) {
         return false;
     }
-    static constexpr char kXWayland[] = "XWAYLAND";
-    const xcb_query_extension_cookie_t xwayland =
-        xcb_query_extension(c, sizeof kXWayland - 1, kXWayland);
     // The desktop is the first screen: one X screen per monitor is a thing
     // of the past.
     static constexpr char kSelection[] = "_NET_WM_CM_S0";
     const xcb_intern_atom_cookie_t atom = xcb_intern_atom(c, 0, sizeof kSelection - 1, kSelection);
-    bool composites = false;
-    if (xcb_query_extension_reply_t* reply = xcb_query_extension_reply(c, xwayland, nullptr)) {
-        composites = reply->present;
-        std::free(reply);
-    }
+    bool composites = serverIsXWayland();
     if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, atom, nullptr)) {
         if (xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
                 c, xcb_get_selection_owner(c, reply->atom), nullptr)) {

@@ -1,33 +1,51 @@
 #pragma once
 
-#include <QPoint>
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QObject>
+#include <QRect>
 
-#include <memory>
+#include <cstdint>
 
 class QWidget;
-class MoveEchoFilter;
+struct xcb_connection_t;
 
-// Moves frameless top-level windows (screen pixels).
-//
-// On X11 a move is one ConfigureWindow request, and the server's answer (a
-// ConfigureNotify that only reports the position we asked for) is kept away
-// from Qt: for each such notification Qt asks the server four questions and
-// waits for every answer, and the character moves several times a second
-// all day long. Qt's idea of the window's position then lags, which nothing
-// here uses: mouse events carry screen coordinates. Elsewhere, or before a
-// window is shown, it is QWidget::move().
-class WindowMover {
+// Moves (and sizes) the mascot's frameless top-level windows on X11, in
+// screen pixels, with one ConfigureWindow request each, and keeps the X
+// server from telling the program about it: a window moved several times a
+// second all day would otherwise wake the program for every move (the
+// server's ConfigureNotify, a window manager's copy of it), only for Qt to
+// learn what the program knows already. Such a window hears nothing of its
+// structure while it is mapped; Qt still sees it map, which it waits for.
+// Qt's idea of its geometry then lags, which nothing here uses: mouse events
+// carry screen coordinates. Elsewhere, before a window is shown and on a
+// scaled desktop (X11 requests speak device pixels), Qt moves it.
+class WindowMover : public QObject, public QAbstractNativeEventFilter {
 public:
     WindowMover();
-    ~WindowMover();
+    ~WindowMover() override;
     WindowMover(const WindowMover&) = delete;
     WindowMover& operator=(const WindowMover&) = delete;
 
-    // Queues the move; flush() sends what was queued, so the moves of one
-    // tick go out together.
+    // Makes `window` quiet from its next map on (see above).
+    void quiet(QWidget& window);
+
+    // Queue the move (and resize); flush() sends what was queued, so the
+    // moves of one tick go out together.
     void move(QWidget& window, QPoint topLeft);
+    void place(QWidget& window, QRect geometry);
     void flush();
 
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    std::unique_ptr<MoveEchoFilter> filter_; // null when not on X11
+    [[nodiscard]] bool byQt(const QWidget& window) const;
+    void configure(const QWidget& window, uint16_t fields, const uint32_t* values);
+    void setListening(quint32 window, bool structure);
+
+    xcb_connection_t* c_ = nullptr; // null off X11
+    QHash<quint32, QWidget*> quiet_;
 };

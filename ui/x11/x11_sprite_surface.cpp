@@ -87,12 +87,12 @@ X11SpriteSurface::~X11SpriteSurface() {
     xcb_flush(c_);
 }
 
-void X11SpriteSurface::show(const Sprite& sprite) {
-    if (sprite.image.isNull() || shown_ == sprite.key) {
+void X11SpriteSurface::show(const QImage& picture, QRect drawn, quint64 shapeKey) {
+    if (picture.isNull() || drawn.isEmpty() || shown_ == picture.cacheKey()) {
         return;
     }
-    const bool reshape = !shown_ || shapeVersion_ != sprite.shapeVersion;
-    const Frame& f = frameFor(sprite);
+    const bool reshape = !shown_ || shapeVersion_ != shapeKey;
+    const Frame& f = frameFor(picture, drawn);
     if (reshape) {
         xcb_shape_mask(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window_, 0, 0, f.mask);
         // Compositors that mix X11 windows with their own take the input
@@ -103,14 +103,14 @@ void X11SpriteSurface::show(const Sprite& sprite) {
     const uint32_t background = f.picture;
     xcb_change_window_attributes(c_, window_, XCB_CW_BACK_PIXMAP, &background);
     xcb_clear_area(c_, 0, window_, 0, 0, 0, 0);
-    shown_ = sprite.key;
-    shapeVersion_ = sprite.shapeVersion;
+    shown_ = picture.cacheKey();
+    shapeVersion_ = shapeKey;
 }
 
-const X11SpriteSurface::Frame& X11SpriteSurface::frameFor(const Sprite& sprite) {
+const X11SpriteSurface::Frame& X11SpriteSurface::frameFor(const QImage& picture, QRect drawn) {
     ++shows_;
     auto it = std::find_if(frames_.begin(), frames_.end(),
-                           [&](const Frame& f) { return f.key == sprite.key; });
+                           [&](const Frame& f) { return f.key == picture.cacheKey(); });
     if (it == frames_.end()) {
         if (static_cast<int>(frames_.size()) >= kMaxFrames) {
             auto oldest = std::min_element(
@@ -119,19 +119,19 @@ const X11SpriteSurface::Frame& X11SpriteSurface::frameFor(const Sprite& sprite) 
             release(*oldest);
             frames_.erase(oldest);
         }
-        frames_.push_back(upload(sprite));
+        frames_.push_back(upload(picture, drawn));
         it = frames_.end() - 1;
     }
     it->lastShown = shows_;
     return *it;
 }
 
-X11SpriteSurface::Frame X11SpriteSurface::upload(const Sprite& sprite) {
-    const QImage image = sprite.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+X11SpriteSurface::Frame X11SpriteSurface::upload(const QImage& picture, QRect drawn) {
+    const QImage image = picture.copy(drawn).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const auto w = static_cast<uint16_t>(image.width());
     const auto h = static_cast<uint16_t>(image.height());
     Frame f;
-    f.key = sprite.key;
+    f.key = picture.cacheKey();
     f.picture = xcb_generate_id(c_);
     xcb_create_pixmap(c_, layout_.depth, f.picture, window_, w, h);
     f.mask = xcb_generate_id(c_);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/pictures/sprite.h"
-
+#include <QImage>
 #include <QtGlobal>
 
 #include <memory>
@@ -14,7 +13,8 @@ struct xcb_connection_t;
 // Shows the character in its X11 window from pictures kept in the X server.
 // A walk cycles through a handful of frames, so each frame is sent once and
 // showing it again costs a background change and a shape change, with no
-// pixels on the wire and no painting in the program.
+// pixels on the wire and no painting in the program. The window is only as
+// large as what the frame draws (its caller sizes it).
 class X11SpriteSurface {
 public:
     // Returns nothing when the window is not on an X server this can serve
@@ -25,8 +25,11 @@ public:
     X11SpriteSurface(const X11SpriteSurface&) = delete;
     X11SpriteSurface& operator=(const X11SpriteSurface&) = delete;
 
-    // Shows the sprite's picture, shaped to its opaque pixels.
-    void show(const Sprite& sprite);
+    // Shows the part `drawn` of `picture` (where it is not see-through),
+    // shaped to its opaque pixels, which change only with `shapeKey`. A
+    // picture shown before (the same QImage::cacheKey()) is not sent again
+    // while it is kept.
+    void show(const QImage& picture, QRect drawn, quint64 shapeKey);
 
     // Frames kept in the server, at most kMaxFrames.
     [[nodiscard]] int framesKept() const { return static_cast<int>(frames_.size()); }
@@ -37,15 +40,15 @@ private:
         quint8 depth = 0;
     };
     struct Frame {
-        SpriteKey key;
+        qint64 key = 0;      // the picture's cacheKey()
         quint32 picture = 0; // pixmap at the window's depth
         quint32 mask = 0;    // 1-bit pixmap of the opaque pixels
         quint64 lastShown = 0;
     };
     X11SpriteSurface(xcb_connection_t* c, quint32 window, Layout layout);
 
-    const Frame& frameFor(const Sprite& sprite);
-    Frame upload(const Sprite& sprite);
+    const Frame& frameFor(const QImage& picture, QRect drawn);
+    Frame upload(const QImage& picture, QRect drawn);
     void release(const Frame& f);
     void putRows(quint32 pixmap, quint32 gc, quint8 depth, int width, int height, const uchar* bits,
                  int bytesPerLine);
@@ -57,6 +60,6 @@ private:
     quint32 maskGc_ = 0;
     std::vector<Frame> frames_;
     quint64 shows_ = 0;
-    std::optional<SpriteKey> shown_;
+    std::optional<qint64> shown_;
     quint64 shapeVersion_ = 0;
 };
