@@ -52,7 +52,7 @@ struct MascotState {
     int autoFetchMode = 0;
     int talkInterval = 0;
     int walkInterval = 0;
-    int displayScale = 0;
+    int displayScale = 100; // percent; the plain size until the data file says otherwise
     int charEntry = 0;
     QString browserPath;
     QString alarmTime;

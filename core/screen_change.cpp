@@ -13,6 +13,11 @@ void screensChanged(Mascot& m) {
         // figure on show to where the character now stands.
         Byouga(m);
     }
+    placeBesideAgain(m);
+}
+
+void placeBesideAgain(Mascot& m) {
+    const MascotState& st = m.st;
     if (st.balloonShown == 1) {
         placeBalloon(m, st.phase == Phase::GreetingPause ? kGreetingPauseOffset : kRunningOffset);
     }

@@ -1,17 +1,19 @@
 #include "core/walking.h"
 
+#include "core/character_size.h"
 #include "core/mascot.h"
+#include "core/pictures/byouga.h"
 #include "core/rounding.h"
 
 namespace {
 constexpr int kTurnMargin = 30;
 
 double cellWidth(const Mascot& m) {
-    return 80.0 * m.st.displayScale / 100.0;
+    return scaledPixels(m.st, kCellWidth);
 }
 
 double cellHeight(const Mascot& m) {
-    return 122.0 * m.st.displayScale / 100.0;
+    return scaledPixels(m.st, kCellHeight);
 }
 } // namespace
 
@@ -22,7 +24,10 @@ QRect standingMonitor(const Mascot& m) {
 }
 
 WalkLimits walkLimits(const Mascot& m) {
-    const QRect screen = standingMonitor(m);
+    return walkLimitsOn(m, standingMonitor(m));
+}
+
+WalkLimits walkLimitsOn(const Mascot& m, const QRect& screen) {
     WalkLimits l;
     l.left = screen.left();
     l.top = screen.top();
@@ -36,8 +41,12 @@ WalkLimits walkLimits(const Mascot& m) {
 }
 
 bool keepInWalkArea(Mascot& m) {
+    return keepOnMonitor(m, standingMonitor(m));
+}
+
+bool keepOnMonitor(Mascot& m, const QRect& monitor) {
     MascotState& st = m.st;
-    const WalkLimits l = walkLimits(m);
+    const WalkLimits l = walkLimitsOn(m, monitor);
     const int x = st.posX;
     const int y = st.posY;
     if (st.posX < l.left) {

@@ -25,10 +25,14 @@ struct WalkLimits {
     double bottomTurn = 0; // bottom - 30
 };
 [[nodiscard]] WalkLimits walkLimits(const Mascot& m);
+// The same on `monitor`.
+[[nodiscard]] WalkLimits walkLimitsOn(const Mascot& m, const QRect& monitor);
 
 // Puts the character wholly on the monitor it stands on (rounding a limit
 // that falls between pixels). Returns whether it moved.
 bool keepInWalkArea(Mascot& m);
+// The same on `monitor`, wherever the character stands now.
+bool keepOnMonitor(Mascot& m, const QRect& monitor);
 
 // Chooses the next leg: facing, speeds, turned away from near edges.
 void chooseLeg(Mascot& m);

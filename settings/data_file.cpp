@@ -28,6 +28,10 @@ struct Field {
     int* number = nullptr;
     int maxNumber = std::numeric_limits<qint16>::max();
     qsizetype maxChars = kMaxFetchedText;
+    // A number outside minNumber..maxNumber is brought to the nearer end
+    // when it is read, rather than refused.
+    int minNumber = std::numeric_limits<qint16>::min();
+    bool bringIntoRange = false;
 };
 
 Field typed(QString* text) {
@@ -42,7 +46,8 @@ template <typename Visit> void forEachField(MascotState& st, Visit&& visit) {
                    &st.talkInterval, &st.autoFetchMode, &st.pinned, &st.posX, &st.posY}) {
         visit(Field{nullptr, n});
     }
-    visit(Field{nullptr, &st.displayScale, kMaxDisplayScale});
+    visit(Field{nullptr, &st.displayScale, kMaxDisplayScale, kMaxFetchedText, kMinDisplayScale,
+                true});
     visit(Field{nullptr, &st.walkInterval});
     visit(typed(&st.browserPath));
     visit(Field{&st.alarmTime, nullptr});
@@ -60,8 +65,8 @@ template <typename Visit> void forEachField(MascotState& st, Visit&& visit) {
     }
 }
 
-QByteArray encodeNumber(int value, int max) {
-    const int v = std::clamp(value, int(std::numeric_limits<qint16>::min()), max);
+QByteArray encodeNumber(int value, int min, int max) {
+    const int v = std::clamp(value, min, max);
     QByteArray out;
     if (v >= 0) {
         out.append(' ');
@@ -71,13 +76,23 @@ QByteArray encodeNumber(int value, int max) {
     return out;
 }
 
-std::optional<int> decodeNumber(QByteArrayView line, int max) {
+// The number a line holds, if it holds one `f` takes; `moved` tells
+// whether it was brought into the field's range.
+std::optional<int> decodeNumber(QByteArrayView line, const Field& f, bool& moved) {
     bool ok = false;
-    const int v = line.trimmed().toInt(&ok);
-    if (!ok || v < std::numeric_limits<qint16>::min() || v > max) {
+    const qint64 v = line.trimmed().toLongLong(&ok);
+    moved = false;
+    if (!ok) {
         return std::nullopt;
     }
-    return v;
+    if (v >= f.minNumber && v <= f.maxNumber) {
+        return static_cast<int>(v);
+    }
+    if (!f.bringIntoRange) {
+        return std::nullopt;
+    }
+    moved = true;
+    return static_cast<int>(std::clamp<qint64>(v, f.minNumber, f.maxNumber));
 }
 
 // Returns the first `n` characters of `text`, without half a surrogate pair.
@@ -149,7 +164,7 @@ QByteArray encodeDataFile(const MascotState& state) {
         // Each line within what the loader takes: the file always reads back
         // as written.
         out.append(f.text ? storedLine(codec, *f.text, f.maxChars)
-                          : encodeNumber(*f.number, f.maxNumber));
+                          : encodeNumber(*f.number, f.minNumber, f.maxNumber));
         out.append("\r\n");
     });
     return out;
@@ -197,8 +212,9 @@ DataFileReadResult decodeDataFile(const QByteArray& raw, MascotState& st) {
                 }
                 *f.text = text;
             }
-        } else if (const auto n = decodeNumber(line, f.maxNumber)) {
+        } else if (bool moved = false; const auto n = decodeNumber(line, f, moved)) {
             *f.number = *n;
+            result.movedNumbers += moved ? 1 : 0;
         } else {
             ++result.badLines;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/character_size.h"
 #include "core/mascot_state.h"
 #include "settings/text_limits.h"
 
@@ -13,11 +14,6 @@ struct Mascot;
 // (838 lines, CR LF, code page 932).
 
 inline constexpr int kDataFileLines = 838;
-// The largest picture scale (percent) read from the file. No operation
-// changes the scale, so a larger one was edited in by hand or is damage, and
-// drawing it would take gigabytes (32767 % is 26214 x 39976 pixels): it reads
-// as unusable and takes its default.
-inline constexpr int kMaxDisplayScale = 1000;
 
 // How much of the file is read: more than 838 lines of the longest texts can
 // fill in any encoding. The rest cannot be data.
@@ -30,8 +26,8 @@ inline const QString kDataFileBackupName = QStringLiteral("jouhou.mrdt.bak");
 // (pixels) places the character at the centre.
 void setStoredDefaults(MascotState& st, QSize screen);
 
-// Returns the whole file for `st`. Integers are clamped to 16 bits, a line
-// break inside a text becomes one space.
+// Returns the whole file for `st`. Integers are clamped to 16 bits (the
+// size to its range), a line break inside a text becomes one space.
 [[nodiscard]] QByteArray encodeDataFile(const MascotState& st);
 
 // The code page the program writes, or what an editor may have saved the
@@ -42,12 +38,16 @@ struct DataFileReadResult {
     int linesRead = 0; // lines found, at most kDataFileLines
     int badLines = 0;  // integer lines that held no usable number
     int cutTexts = 0;  // texts longer than their field takes
+    // Numbers brought into their range: a size (displayScale) beyond what
+    // the program offers was edited in by hand or is damage.
+    int movedNumbers = 0;
     DataFileEncoding encoding = DataFileEncoding::Cp932;
     [[nodiscard]] bool complete() const { return linesRead == kDataFileLines && badLines == 0; }
     // Returns true when rewriting the file from what was read would lose
     // something it holds: its original must be kept.
     [[nodiscard]] bool keepOriginal() const {
-        return !complete() || cutTexts > 0 || encoding != DataFileEncoding::Cp932;
+        return !complete() || cutTexts > 0 || movedNumbers > 0 ||
+               encoding != DataFileEncoding::Cp932;
     }
 };
 // Returns the encoding `bytes` are in: a byte-order mark says so; without
@@ -57,7 +57,8 @@ struct DataFileReadResult {
 [[nodiscard]] DataFileEncoding detectDataFileEncoding(QByteArrayView bytes);
 // Overlays the values found in `bytes` onto `st`: each line that reads well
 // replaces its field, every other field keeps what `st` held. A text longer
-// than its field takes is cut.
+// than its field takes is cut; a size outside kMinDisplayScale..
+// kMaxDisplayScale is brought to the nearer end.
 DataFileReadResult decodeDataFile(const QByteArray& bytes, MascotState& st);
 
 // Returns true when the working directory holds "jouhou.mrdt" (exact case).

@@ -80,8 +80,8 @@ TEST_F(DataFileTest, EveryFieldRoundTrips) {
     st.autoFetchMode = 3;
     st.pinned = 1;
     st.posX = -12;
-    st.posY = 32767;
-    st.displayScale = -32768;
+    st.posY = -32768;
+    st.displayScale = 300;
     st.walkInterval = 1;
     st.browserPath = QStringLiteral("/usr/bin/firefox-esr");
     st.alarmTime = QStringLiteral("0730");
@@ -113,8 +113,8 @@ TEST_F(DataFileTest, EveryFieldRoundTrips) {
     EXPECT_EQ(l.autoFetchMode, 3);
     EXPECT_EQ(l.pinned, 1);
     EXPECT_EQ(l.posX, -12);
-    EXPECT_EQ(l.posY, 32767);
-    EXPECT_EQ(l.displayScale, -32768);
+    EXPECT_EQ(l.posY, -32768);
+    EXPECT_EQ(l.displayScale, 300);
     EXPECT_EQ(l.walkInterval, 1);
     EXPECT_EQ(l.browserPath, st.browserPath);
     EXPECT_EQ(l.alarmTime, st.alarmTime);
@@ -129,8 +129,8 @@ TEST_F(DataFileTest, EveryFieldRoundTrips) {
 
     const QList<QByteArray> raw = lines(readFile(kDataFileName));
     EXPECT_EQ(raw[10], "-12 ");
-    EXPECT_EQ(raw[11], " 32767 ");
-    EXPECT_EQ(raw[12], "-32768 ");
+    EXPECT_EQ(raw[11], "-32768 ");
+    EXPECT_EQ(raw[12], " 300 ");
 }
 
 TEST_F(DataFileTest, NumbersBeyondSixteenBitsAreClampedWhenWritten) {
@@ -222,39 +222,49 @@ TEST_F(DamagedFileTest, FileEndingEarlyKeepsWhatWasRead) {
 }
 
 TEST_F(DamagedFileTest, NonNumberAndOutOfRangeNumbersTakeTheirDefaults) {
-    QByteArray bad = good;
-    bad.replace("\r\n 9 \r\n", "\r\nnine\r\n");      // talkInterval
-    bad.replace("\r\n 100 \r\n", "\r\n 40000 \r\n"); // displayScale
-    writeFile(kDataFileName, bad);
-    const DataFileReadResult r = JouhouYomikomi(m);
-    EXPECT_EQ(r.badLines, 2);
-    EXPECT_EQ(r.linesRead, kDataFileLines);
-    EXPECT_EQ(m.st.talkInterval, 5);
-    EXPECT_EQ(m.st.displayScale, 100);
-    EXPECT_EQ(m.st.masterName, QStringLiteral("太郎"));
-    EXPECT_EQ(m.st.feedName[1], QStringLiteral("ニュース"));
-    EXPECT_EQ(m.st.articleRead[1], 1);
-    expectBackupOnSave(bad);
+    for (const QByteArray& talk : {QByteArray("nine"), QByteArray(" 40000 ")}) {
+        QByteArray bad = good;
+        bad.replace("\r\n 9 \r\n", "\r\n" + talk + "\r\n"); // talkInterval
+        writeFile(kDataFileName, bad);
+        const DataFileReadResult r = JouhouYomikomi(m);
+        EXPECT_EQ(r.badLines, 1) << talk.constData();
+        EXPECT_EQ(r.linesRead, kDataFileLines);
+        EXPECT_EQ(m.st.talkInterval, 5);
+        EXPECT_EQ(m.st.masterName, QStringLiteral("太郎"));
+        EXPECT_EQ(m.st.feedName[1], QStringLiteral("ニュース"));
+        EXPECT_EQ(m.st.articleRead[1], 1);
+        expectBackupOnSave(bad);
+        QFile::remove(path(kDataFileBackupName));
+    }
 }
 
-TEST_F(DamagedFileTest, ScaleTooLargeToDrawTakesItsDefault) {
-    // A hand-edited scale is used as it stands while it can be drawn.
-    for (const int scale : {kMaxDisplayScale, 0, -50}) {
+TEST_F(DamagedFileTest, SizeOutsideItsRangeIsBroughtIntoItAndTheOriginalKept) {
+    // Edited by hand: the nearer end of what the program offers.
+    const std::pair<int, int> sizes[] = {{40000, kMaxDisplayScale}, {301, kMaxDisplayScale},
+                                         {49, kMinDisplayScale},    {0, kMinDisplayScale},
+                                         {-50, kMinDisplayScale},   {-32768, kMinDisplayScale}};
+    for (const auto& [stored, read] : sizes) {
         QByteArray edited = good;
-        edited.replace("\r\n 100 \r\n", "\r\n" + QByteArray::number(scale) + "\r\n");
+        edited.replace("\r\n 100 \r\n", "\r\n" + QByteArray::number(stored) + "\r\n");
         writeFile(kDataFileName, edited);
-        EXPECT_TRUE(JouhouYomikomi(m).complete()) << scale;
-        EXPECT_EQ(m.st.displayScale, scale);
+        const DataFileReadResult r = JouhouYomikomi(m);
+        EXPECT_EQ(m.st.displayScale, read) << stored;
+        EXPECT_EQ(r.badLines, 0) << stored;
+        EXPECT_EQ(r.movedNumbers, 1) << stored;
+        EXPECT_EQ(m.st.walkInterval, 31) << "the lines after it are read as they stand";
+        EXPECT_EQ(m.st.talkInterval, 9);
+        expectBackupOnSave(edited);
+        QFile::remove(path(kDataFileBackupName));
     }
-    QByteArray huge = good;
-    huge.replace("\r\n 100 \r\n", "\r\n 32767 \r\n");
-    writeFile(kDataFileName, huge);
-    const DataFileReadResult r = JouhouYomikomi(m);
-    EXPECT_EQ(r.badLines, 1);
-    EXPECT_EQ(m.st.displayScale, 100);
-    EXPECT_EQ(m.st.walkInterval, 31);
-    EXPECT_EQ(m.st.talkInterval, 9);
-    expectBackupOnSave(huge);
+    // The ends and every size between are taken as they stand.
+    for (const int size : {kMinDisplayScale, 110, kMaxDisplayScale}) {
+        QByteArray edited = good;
+        edited.replace("\r\n 100 \r\n", "\r\n " + QByteArray::number(size) + " \r\n");
+        writeFile(kDataFileName, edited);
+        const DataFileReadResult r = JouhouYomikomi(m);
+        EXPECT_EQ(m.st.displayScale, size);
+        EXPECT_FALSE(r.keepOriginal()) << size;
+    }
 }
 
 TEST_F(DamagedFileTest, UnreadableFileIsKeptAsBackupBeforeItIsReplaced) {

@@ -1,7 +1,10 @@
 #include "speech/hanasu.h"
 
+#include "core/character_size.h"
 #include "core/clock_text.h"
 #include "core/mascot.h"
+#include "core/pictures/byouga.h"
+#include "core/rounding.h"
 #include "core/walking.h"
 #include "speech/balloon_fit.h"
 #include "speech/sound_source.h"
@@ -19,6 +22,14 @@ constexpr int kInnerMargin = 210; // label width and height = balloon size - thi
 constexpr int kChoiceBottom = 90;
 constexpr int kChoiceGap = 60;
 constexpr int kBelowTop = 450;
+
+// Where an element goes right of the character, in twips: `offset` is
+// measured at the plain size, where it is the character's width and a gap
+// beyond it. The character grows; the gap stays.
+int rightOfCharacter(const Mascot& m, int offset) {
+    const int width = roundHalfEven(scaledPixels(m.st, kCellWidth));
+    return (m.st.posX + width + offset - kCellWidth) * kTwipsPerPixel;
+}
 
 QRect toRect(const TwipsRect& r) {
     return {r.left, r.top, r.width, r.height};
@@ -48,7 +59,7 @@ BesidePosition clearOfPanel(const Mascot& m, const QRect& panel, BesidePosition 
     const int x = m.st.posX * kTwipsPerPixel;
     const bool panelOnLeft = panel.left() < x;
     const std::array<BesidePosition, 3> candidates{{
-        {panelOnLeft ? (m.st.posX + offset) * kTwipsPerPixel : x - width, p.top},
+        {panelOnLeft ? rightOfCharacter(m, offset) : x - width, p.top},
         {p.left, panel.top() - height},
         {p.left, panel.top() + panel.height()},
     }};
@@ -169,10 +180,12 @@ BesidePosition placeBeside(const Mascot& m, int width, int height, int offset) {
     const int screenBottom = (screen.top() + screen.height()) * kTwipsPerPixel;
     const int x = m.st.posX * kTwipsPerPixel;
     const int y = m.st.posY * kTwipsPerPixel;
+    // Below the character's top by as much of it as at the plain size; the
+    // margin above the screen's bottom stays.
+    const int below = roundHalfEven(scaledPixels(m.st, kBelowTop));
     BesidePosition p;
-    p.left = x - width >= screenLeft ? x - width : (m.st.posX + offset) * kTwipsPerPixel;
-    p.top = y + height + kBelowTop <= screenBottom ? y + kBelowTop
-                                                   : screenBottom - (height + kBelowTop);
+    p.left = x - width >= screenLeft ? x - width : rightOfCharacter(m, offset);
+    p.top = y + height + below <= screenBottom ? y + below : screenBottom - (height + kBelowTop);
     // On a monitor too small for the rule, or beside a character carried
     // past its edge, the element is kept on the monitor rather than cut off.
     const int screenRight = (screen.left() + screen.width()) * kTwipsPerPixel;

@@ -32,7 +32,9 @@ void OtoNare(Mascot& m, const QString& sound);
 
 // Where an element `width` x `height` twips goes beside the character: to
 // its left when there is room, else `offset` pixels right of its left edge;
-// 450 twips below its top unless that crosses the screen's bottom.
+// 450 twips below its top unless that crosses the screen's bottom. Both are
+// measured at the plain size: the character's width in `offset` and the
+// distance below its top grow with it.
 struct BesidePosition {
     int left = 0;
     int top = 0;

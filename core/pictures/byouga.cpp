@@ -1,6 +1,8 @@
 #include "core/pictures/byouga.h"
 
+#include "core/character_size.h"
 #include "core/mascot.h"
+#include "core/pictures/pixel_scale.h"
 #include "core/rounding.h"
 
 namespace {
@@ -8,16 +10,6 @@ namespace {
 constexpr int kEyeHalf = 122;
 constexpr int kEyeClosed = 244;
 constexpr QRgb kBlack = 0xFF000000;
-
-struct Scaled {
-    int bodyW, bodyH, eyeW, eyeH;
-};
-
-Scaled scaledSizes(int displayScale) {
-    return {roundHalfEven(80.0 * displayScale / 100.0), roundHalfEven(122.0 * displayScale / 100.0),
-            roundHalfEven(40.0 * displayScale / 100.0),
-            roundHalfEven(122.0 * displayScale / 100.0)};
-}
 
 int bodySourceX(int stepFrame) {
     if (stepFrame == 3) {
@@ -114,29 +106,63 @@ int eyeRow(const Mascot& m, bool leftEye) {
     }
 }
 
-void Byouga(Mascot& m) {
+namespace {
+
+// Composes one frame at the plain size into `frame`, whose top-left corner
+// is the cell's: body, eyes and mouth each where the pictures put them.
+void compose(const Mascot& m, QImage& frame, int leftRow, int rightRow) {
     const MascotState& st = m.st;
-    const Scaled s = scaledSizes(st.displayScale);
     const int bob = (st.stepFrame == 1 || st.stepFrame == 3) ? 1 : 0;
     const bool front = st.facing == 0;
-    const bool drawLeftEye = front || st.facing == 3;
-    const bool drawRightEye = front || st.facing == 1;
-    const int leftOffset = front ? 0 : 14;
-    const int rightOffset = front ? (st.charIndex == 1 ? 41 : 40) : 26;
-    const int leftRow = drawLeftEye ? eyeRow(m, true) : -1;
-    const int rightRow = drawRightEye ? eyeRow(m, false) : -1;
+    transparentStretch(
+        frame, QRect(0, 0, kCellWidth, kCellHeight), m.CharGazo,
+        QRect(bodySourceX(st.stepFrame), st.facing * kCellHeight, kCellWidth, kCellHeight));
+    if (leftRow >= 0) {
+        const int offset = front ? 0 : 14;
+        transparentStretch(frame, QRect(offset, bob, kEyeCellWidth, kCellHeight), m.CharEyes,
+                           QRect(0, leftRow, kEyeCellWidth, kCellHeight));
+    }
+    if (rightRow >= 0) {
+        const int offset = front ? (st.charIndex == 1 ? 41 : 40) : 26;
+        transparentStretch(frame, QRect(offset, bob, kEyeCellWidth, kCellHeight), m.CharEyes,
+                           QRect(kEyeCellWidth, rightRow, kEyeCellWidth, kCellHeight));
+    }
+    if (st.facing != 2 && st.mood >= 0 && st.mood <= 2) {
+        const int column = front ? 0 : (st.facing == 1 ? 1 : 2);
+        const Mouth& mo = kMouths[st.mood][column];
+        const int step = mo.line.from < mo.line.to ? 1 : -1;
+        for (int x = mo.line.from; x != mo.line.to; x += step) {
+            plot(frame, x, mo.line.y + bob);
+        }
+        for (int i = 0; i < mo.dots; ++i) {
+            plot(frame, mo.dot[i].x, mo.dot[i].y + bob);
+        }
+    }
+}
 
-    // The frame covers everything any pose may draw: the body, the eyes at
-    // every offset and bob (at small scales they stand outside the body), the
-    // mouth. One size for all poses, so walking never resizes the window.
+} // namespace
+
+void Byouga(Mascot& m) {
+    const MascotState& st = m.st;
+    const int percent = displayPercent(st);
+    const bool front = st.facing == 0;
+    const int leftRow = front || st.facing == 3 ? eyeRow(m, true) : -1;
+    const int rightRow = front || st.facing == 1 ? eyeRow(m, false) : -1;
+
+    // The frame covers everything any pose may draw at the plain size: the
+    // body, the eyes at every offset and bob, the mouth. One size for all
+    // poses, so walking never resizes the window. The whole frame is then
+    // brought to the character's size, so the eyes and the mouth stay where
+    // they belong on the face.
     const int widestEye = st.charIndex == 1 ? 41 : 40;
-    const QRect bounds = QRect(0, 0, s.bodyW, s.bodyH) |
-                         QRect(0, 0, widestEye + s.eyeW, s.eyeH + 1) | QRect(28, 64, 24, 3);
-    const bool mouth = st.facing != 2 && st.mood >= 0 && st.mood <= 2;
+    const QRect plain = QRect(0, 0, kCellWidth, kCellHeight) |
+                        QRect(0, 0, widestEye + kEyeCellWidth, kCellHeight + 1) |
+                        QRect(28, 64, 24, 3);
+    const QSize size = scaledSize(plain.size(), percent);
 
     Sprite& sprite = m.sprite;
-    sprite.x = st.posX + bounds.left();
-    sprite.y = st.posY + bounds.top();
+    sprite.x = st.posX;
+    sprite.y = st.posY;
 
     const SpriteKey key{m.CharGazo.constBits(),
                         m.CharEyes.constBits(),
@@ -146,39 +172,16 @@ void Byouga(Mascot& m) {
                         leftRow,
                         rightRow,
                         st.mood,
-                        st.displayScale};
-    if (!sprite.image.isNull() && sprite.image.size() == bounds.size() && sprite.key == key) {
+                        percent};
+    if (!sprite.image.isNull() && sprite.image.size() == size && sprite.key == key) {
         return;
     }
     const FrameCache::Frame* frame = m.frames.find(key);
     if (!frame) {
-        QImage next(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage next(plain.size(), QImage::Format_ARGB32_Premultiplied);
         next.fill(Qt::transparent);
-        const QPoint o = -bounds.topLeft();
-        transparentStretch(
-            next, QRect(o.x(), o.y(), s.bodyW, s.bodyH), m.CharGazo,
-            QRect(bodySourceX(st.stepFrame), st.facing * kCellHeight, kCellWidth, kCellHeight));
-        if (drawLeftEye) {
-            transparentStretch(next, QRect(o.x() + leftOffset, o.y() + bob, s.eyeW, s.eyeH),
-                               m.CharEyes, QRect(0, leftRow, kEyeCellWidth, kCellHeight));
-        }
-        if (drawRightEye) {
-            transparentStretch(next, QRect(o.x() + rightOffset, o.y() + bob, s.eyeW, s.eyeH),
-                               m.CharEyes,
-                               QRect(kEyeCellWidth, rightRow, kEyeCellWidth, kCellHeight));
-        }
-        if (mouth) {
-            const int column = front ? 0 : (st.facing == 1 ? 1 : 2);
-            const Mouth& mo = kMouths[st.mood][column];
-            const int step = mo.line.from < mo.line.to ? 1 : -1;
-            for (int x = mo.line.from; x != mo.line.to; x += step) {
-                plot(next, o.x() + x, o.y() + mo.line.y + bob);
-            }
-            for (int i = 0; i < mo.dots; ++i) {
-                plot(next, o.x() + mo.dot[i].x, o.y() + mo.dot[i].y + bob);
-            }
-        }
-        frame = &m.frames.insert(key, std::move(next));
+        compose(m, next, leftRow, rightRow);
+        frame = &m.frames.insert(key, scalePixelArt(next, percent));
     }
     sprite.image = frame->image;
     sprite.key = key;

@@ -241,29 +241,36 @@ TEST_F(ByougaTest, MouthsByMoodAndFacing) {
     EXPECT_TRUE(black().empty());
 }
 
-TEST_F(ByougaTest, ScaledBodyKeepsUnscaledEyeAndMouthOffsets) {
-    m.st.displayScale = 200;
+TEST_F(ByougaTest, EyesAndMouthGrowAndShrinkWithTheBody) {
     m.st.mood = 1;
+    m.st.displayScale = 200;
     Byouga(m);
-    EXPECT_EQ(m.sprite.image.size(), QSize(160, 245));
-    EXPECT_FALSE(opaque(0, 243));
+    EXPECT_EQ(m.sprite.image.size(), QSize(160, 246));
+    EXPECT_FALSE(opaque(0, 244));
     EXPECT_EQ(at(5, 5), bodyColour(0, 0)) << "nearest neighbour: border 2 px becomes 4";
     EXPECT_FALSE(opaque(3, 3));
-    // Eyes are drawn 80 x 244 from their 40 x 122 cells at unscaled offsets.
+    // The eyes' 4 x 6 at (30, 54) and (40 + 6, 54) become 8 x 12 at twice those.
     EXPECT_EQ(eyeAt(60, 108), (std::pair{0, 0}));
-    EXPECT_EQ(eyeAt(40 + 12, 108), (std::pair{1, 0}));
-    EXPECT_TRUE(black().count({38, 64}));
+    EXPECT_EQ(eyeAt(67, 119), (std::pair{0, 0}));
+    EXPECT_EQ(eyeAt(92, 108), (std::pair{1, 0}));
+    EXPECT_FALSE(eyeAt(59, 108));
+    // The mouth's line from 38 to 41 on row 64, two pixels thick.
+    std::set<std::pair<int, int>> mouth;
+    for (int x = 76; x < 84; ++x) {
+        mouth.insert({x, 128});
+        mouth.insert({x, 129});
+    }
+    EXPECT_EQ(black(), mouth);
 
     m.st.displayScale = 50;
     Byouga(m);
-    // The half-size body is 40 x 61; the right-hand eye at offset 40 lies
-    // beside it, so the frame grows to hold it.
-    EXPECT_EQ(m.sprite.image.size(), QSize(60, 67));
+    EXPECT_EQ(m.sprite.image.size(), QSize(40, 62));
     EXPECT_EQ(m.sprite.x, 100);
     EXPECT_EQ(at(20, 40), bodyColour(0, 0));
     EXPECT_EQ(eyeAt(15, 27), (std::pair{0, 0}));
-    EXPECT_EQ(eyeAt(43, 27), (std::pair{1, 0}));
-    EXPECT_TRUE(black().count({38, 64}));
+    EXPECT_EQ(eyeAt(23, 27), (std::pair{1, 0}));
+    // Halved, the one-pixel line stays whole.
+    EXPECT_EQ(black(), (std::set<std::pair<int, int>>{{19, 32}, {20, 32}}));
 }
 
 TEST_F(ByougaTest, UnchangedFrameIsNotDrawnAgain) {

@@ -1,5 +1,6 @@
 // The built-in character pictures: their grid, colours and how the eyes and
 // the mouth the program draws fit onto the figures.
+#include "core/character_size.h"
 #include "core/pictures/byouga.h"
 #include "core/pictures/character_catalogue.h"
 #include "tests/support/mascot_fixture.h"
@@ -308,6 +309,65 @@ TEST_F(CharacterDrawingTest, EyesAndMouthAlwaysLieOnTheFigure) {
                         }
                         ASSERT_EQ(stray, 0);
                         ASSERT_EQ(missing, 0);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// At every size the character offers, the picture is the plain one brought
+// to that size whole: at 200 % and 300 % each pixel exactly repeated; larger
+// sizes show every pixel where it falls; smaller ones keep the figure's
+// outline and every line (mouth, closed eyes) at least as dark as it was.
+TEST_F(CharacterDrawingTest, AtEverySizeTheFaceStaysWhereItBelongs) {
+    m.st.phase = Phase::Running;
+    m.st.balloonShown = 0;
+    const auto lightness = [](QRgb p) { return qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5; };
+    for (int c = 0; c < kCharacterCount; ++c) {
+        m.st.charIndex = c;
+        GazouYomikomi(m);
+        m.st.mood = c % 3;
+        for (int facing = 0; facing < 4; ++facing) {
+            for (const int stepFrame : {0, 1}) {
+                for (const int blink : {0, 2}) {
+                    m.st.facing = facing;
+                    m.st.stepFrame = stepFrame;
+                    m.st.blinkPhase = blink;
+                    m.st.displayScale = 100;
+                    Byouga(m);
+                    const QImage plain = m.sprite.image;
+                    for (const int size : kDisplayScaleSteps) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "character " << c << " facing " << facing << " step "
+                                     << stepFrame << " blink " << blink << " size " << size);
+                        m.st.displayScale = size;
+                        Byouga(m);
+                        const QImage& img = m.sprite.image;
+                        ASSERT_EQ(img.width(), (plain.width() * size + 99) / 100);
+                        ASSERT_EQ(img.height(), (plain.height() * size + 99) / 100);
+                        int wrong = 0;
+                        if (size % 100 == 0) {
+                            const int k = size / 100;
+                            for (int y = 0; y < img.height(); ++y) {
+                                for (int x = 0; x < img.width(); ++x) {
+                                    wrong += img.pixel(x, y) != plain.pixel(x / k, y / k) ? 1 : 0;
+                                }
+                            }
+                        }
+                        for (int y = 0; y < plain.height(); ++y) {
+                            for (int x = 0; x < plain.width(); ++x) {
+                                const QRgb p = plain.pixel(x, y);
+                                const QRgb q =
+                                    img.pixel((2 * x + 1) * size / 200, (2 * y + 1) * size / 200);
+                                if (size > 100) {
+                                    wrong += q != p ? 1 : 0;
+                                } else if (qAlpha(p) != 0) {
+                                    wrong += qAlpha(q) == 0 || lightness(q) > lightness(p) ? 1 : 0;
+                                }
+                            }
+                        }
+                        ASSERT_EQ(wrong, 0);
                     }
                 }
             }
