@@ -1,5 +1,6 @@
 #include "settings/settei.h"
 
+#include "core/character_size.h"
 #include "core/dragging.h"
 #include "core/mascot.h"
 #include "core/pictures/character_catalogue.h"
@@ -77,6 +78,10 @@ void pressOk(Mascot& m) {
     if (s.Combo1Box.ListIndex >= 0 && s.Combo1Box.ListIndex < s.Combo1.size()) {
         st.autoFetchMode = s.Combo1Box.ListIndex;
     }
+    if (const int row = s.OokisaBox.ListIndex;
+        row >= 0 && row < static_cast<int>(s.OokisaPercent.size())) {
+        setDisplayScale(m, s.OokisaPercent[static_cast<std::size_t>(row)]);
+    }
     st.browserPath = storedText(s.Text3.text, kMaxTypedText);
     // A failed save leaves the panel open, while the character says why:
     // OK again tries again.
@@ -108,6 +113,14 @@ void SetteiHiraku(Mascot& m) {
         s.Combo1Box.ListIndex = 0;
     }
     s.Text3.text = st.browserPath;
+    s.OokisaPercent = displayScaleChoices(displayPercent(st));
+    s.Ookisa.clear();
+    for (const int percent : s.OokisaPercent) {
+        s.Ookisa.append(displayScaleCaption(percent));
+    }
+    const auto shownSize =
+        std::find(s.OokisaPercent.begin(), s.OokisaPercent.end(), displayPercent(st));
+    s.OokisaBox.ListIndex = static_cast<int>(shownSize - s.OokisaPercent.begin());
 
     TourokuIchiran(m);
 
@@ -177,6 +190,12 @@ void STCheck_Click(Mascot& m, int index, int value) {
 void Combo1_Click(Mascot& m, int index) {
     if (rowOf(m.Settei.Combo1, index) >= 0) {
         m.Settei.Combo1Box.ListIndex = index;
+    }
+}
+
+void Ookisa_Click(Mascot& m, int index) {
+    if (rowOf(m.Settei.Ookisa, index) >= 0) {
+        m.Settei.OokisaBox.ListIndex = index;
     }
 }
 

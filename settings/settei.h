@@ -33,9 +33,11 @@ void HScroll2_Change(Mascot& m, int value);
 // Check box `index` (see SetteiCheck) now shows `value` (nonzero = checked).
 void STCheck_Click(Mascot& m, int index, int value);
 
-// The user chose row `index` of the automatic-fetch list or of the
-// character list. Rows that do not exist are ignored.
+// The user chose row `index` of the automatic-fetch list, the size list or
+// the character list. Rows that do not exist are ignored. A size chosen
+// takes effect on OK.
 void Combo1_Click(Mascot& m, int index);
+void Ookisa_Click(Mascot& m, int index);
 void Combo3_Click(Mascot& m, int index);
 
 // Text box `box` now holds `text`, as typed. Line breaks are dropped: every

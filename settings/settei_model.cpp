@@ -62,6 +62,8 @@ SetteiModel::SetteiModel() {
         shownLabel(QStringLiteral("RSSアドレス"), px(kRight, 208, kColumnWidth, kRowHeight));
     SetteiMoji[Browser] =
         shownLabel(QStringLiteral("ブラウザのアドレス"), px(kRight, 288, kColumnWidth, kRowHeight));
+    SetteiMoji[Size] =
+        shownLabel(QStringLiteral("大きさ"), px(kLeft, 312, kColumnWidth, kRowHeight));
 
     SetteiText = box(px(kLeft, 48, kColumnWidth, 19));
     Text1 = box(px(kRight, 184, kColumnWidth, 19));
@@ -79,6 +81,7 @@ SetteiModel::SetteiModel() {
     STCheck[3].visible = false; // the array has no box 3
 
     Combo3Box.geometry = px(kLeft, 280, kColumnWidth, 21);
+    OokisaBox.geometry = px(kLeft, 328, kColumnWidth, 21);
     Combo1Box.geometry = px(kRight, 48, kColumnWidth, 21);
     List1.geometry = px(kRight, 96, kColumnWidth, 69);
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 // The settings panel beside the character: every control it shows, as the
 // shell mirrors it. Geometry in twips relative to the panel.
@@ -40,7 +41,8 @@ inline constexpr int Feeds = 6;
 inline constexpr int FeedName = 7;
 inline constexpr int FeedUrl = 8;
 inline constexpr int Browser = 9;
-inline constexpr int Count = 10;
+inline constexpr int Size = 10; // "大きさ", above the size list
+inline constexpr int Count = 11;
 } // namespace SetteiLabel
 
 // Indices of the check boxes (`STCheck`); there is no box 3.
@@ -90,6 +92,9 @@ struct SetteiModel : PanelModel {
     DropDownModel Combo1Box;
     QStringList Combo3; // the character list, index order (filled by the character list)
     DropDownModel Combo3Box;
+    QStringList Ookisa;             // the character's size: one row per size offered
+    std::vector<int> OokisaPercent; // the size (displayScale) of each row
+    DropDownModel OokisaBox;
     ListBoxModel List1; // registered feeds, then "--新規作成--" while a slot is free
     std::array<LabelModel, SetteiButton::Count> STButton;
 

@@ -252,6 +252,7 @@ TEST_F(SetteiTest, CancelCopiesAndWritesNothing) {
     HScroll1_Change(m, 40);
     STCheck_Click(m, SetteiCheck::Sound, 0);
     Combo3_Click(m, 0);
+    Ookisa_Click(m, 0);
     m.st.legActive = 1;
     const MascotState before = m.st;
     press(SetteiButton::Cancel);
@@ -262,12 +263,39 @@ TEST_F(SetteiTest, CancelCopiesAndWritesNothing) {
     EXPECT_EQ(m.st.walkInterval, 31);
     EXPECT_EQ(m.st.soundOn, 1);
     EXPECT_EQ(m.st.charEntry, 11);
+    EXPECT_EQ(m.st.displayScale, 100);
     EXPECT_FALSE(QFile::exists(path(kDataFileName)));
     // Opening again shows the state, not the abandoned edits.
     SetteiHiraku(m);
     EXPECT_EQ(s().SetteiText.text, QStringLiteral("あなた"));
     EXPECT_EQ(s().HScroll1.value, 10);
     EXPECT_EQ(s().Combo3Box.ListIndex, 11);
+}
+
+TEST_F(SetteiTest, TheSizeChosenTakesEffectOnOkAndIsSaved) {
+    m.st.posY = 300;
+    SetteiHiraku(m);
+    EXPECT_EQ(s().Ookisa, (QStringList{"５０％", "７５％", "１００％", "１２５％", "１５０％",
+                                       "２００％", "２５０％", "３００％"}));
+    EXPECT_EQ(s().OokisaBox.ListIndex, 2);
+    Ookisa_Click(m, 5);
+    Ookisa_Click(m, 8); // no such row
+    EXPECT_EQ(s().OokisaBox.ListIndex, 5);
+    EXPECT_EQ(m.st.displayScale, 100) << "only OK applies it";
+    press(SetteiButton::Ok);
+    EXPECT_EQ(m.st.displayScale, 200);
+    EXPECT_EQ(QPoint(m.st.posX, m.st.posY), QPoint(460, 178)) << "its feet where they were";
+    EXPECT_EQ(fileLines()[10], " 460 ");
+    EXPECT_EQ(fileLines()[11], " 178 ");
+    EXPECT_EQ(fileLines()[12], " 200 ");
+
+    // A size edited in by hand is on offer as it stands, and kept by OK.
+    m.st.displayScale = 110;
+    SetteiHiraku(m);
+    EXPECT_EQ(s().Ookisa[3], QStringLiteral("１１０％"));
+    EXPECT_EQ(s().OokisaBox.ListIndex, 3);
+    press(SetteiButton::Ok);
+    EXPECT_EQ(m.st.displayScale, 110);
 }
 
 TEST_F(SetteiTest, ANewCharacterIsLoadedDuringOkAndDrawnFromTheNextTick) {

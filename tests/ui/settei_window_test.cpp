@@ -107,6 +107,8 @@ TEST_F(SetteiWindowTest, EveryControlSitsAtItsPixelsWithItsCaption) {
         {check(4), {8, 240, 169, 17}, "通常会話"},
         {check(5), {8, 256, 169, 17}, "RSSの内容"},
         {combo("Combo3"), {8, 280, 177, 21}, {}},
+        {label(10), {8, 312, 177, 17}, "大きさ"},
+        {combo("Ookisa"), {8, 328, 177, 21}, {}},
         {label(5), {216, 32, 177, 17}, "RSS自動取得頻度"},
         {combo("Combo1"), {216, 48, 177, 21}, {}},
         {label(6), {216, 80, 177, 17}, "登録されたRSS"},
@@ -148,6 +150,8 @@ TEST_F(SetteiWindowTest, EveryControlSitsAtItsPixelsWithItsCaption) {
     EXPECT_EQ(combo("Combo1")->count(), 4);
     EXPECT_EQ(combo("Combo1")->currentText(), QStringLiteral("しない"));
     EXPECT_EQ(combo("Combo1")->itemText(3), QStringLiteral("１時間"));
+    EXPECT_EQ(combo("Ookisa")->count(), 8);
+    EXPECT_EQ(combo("Ookisa")->currentText(), QStringLiteral("１００％"));
     ASSERT_EQ(list()->count(), 2);
     EXPECT_EQ(list()->item(0)->text(), QStringLiteral("ニュース"));
     EXPECT_EQ(list()->item(1)->text(), kNewFeedRow);
@@ -157,6 +161,17 @@ TEST_F(SetteiWindowTest, EveryControlSitsAtItsPixelsWithItsCaption) {
     EXPECT_EQ(bar("HScroll2")->maximum(), 10);
     EXPECT_TRUE(check(2)->isChecked());
     EXPECT_FALSE(check(5)->isChecked());
+}
+
+TEST_F(SetteiWindowTest, TheSizeChosenInItsListIsTheOneOkApplies) {
+    QComboBox* size = combo("Ookisa");
+    size->setFocus();
+    QTest::keyClick(size, Qt::Key_Down); // 125 %
+    QTest::keyClick(size, Qt::Key_Down);
+    EXPECT_EQ(size->currentText(), QStringLiteral("１５０％"));
+    EXPECT_EQ(m.st.displayScale, 100);
+    QTest::mouseClick(button(SetteiButton::Ok), Qt::LeftButton);
+    EXPECT_EQ(m.st.displayScale, 150);
 }
 
 TEST_F(SetteiWindowTest, TypingReachesTheModel) {
@@ -359,10 +374,10 @@ TEST_F(SetteiWindowTest, EscInAnOpenListOrMenuClosesItAndKeepsThePanelAsItWas) {
 TEST_F(SetteiWindowTest, TabReachesEveryControlInReadingOrderAndKeysPressTheButtons) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_EQ(QApplication::focusWidget(), line("SetteiText"));
-    const QStringList order{"HScroll1", "STCheck2",  "STCheck0",  "STCheck1",  "HScroll2",
-                            "STCheck4", "STCheck5",  "Combo3",    "Combo1",    "List1",
-                            "Text1",    "Text2",     "STButton4", "STButton2", "STButton3",
-                            "Text3",    "STButton1", "STButton0", "SetteiText"};
+    const QStringList order{"HScroll1",  "STCheck2", "STCheck0",  "STCheck1",  "HScroll2",
+                            "STCheck4",  "STCheck5", "Combo3",    "Ookisa",    "Combo1",
+                            "List1",     "Text1",    "Text2",     "STButton4", "STButton2",
+                            "STButton3", "Text3",    "STButton1", "STButton0", "SetteiText"};
     QStringList reached;
     for (int i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -298,6 +298,7 @@ void SetteiWindow::build() {
         return c;
     };
     combo3_ = combo("Combo3", Combo3_Click);
+    ookisa_ = combo("Ookisa", Ookisa_Click);
     combo1_ = combo("Combo1", Combo1_Click);
 
     list1_ = new SelectionList(this);
@@ -325,11 +326,25 @@ void SetteiWindow::build() {
     // Down the left column, then down the right one.
     auto check = [this](int i) { return checks_[static_cast<std::size_t>(i)]; };
     auto button = [this](int i) { return buttons_[static_cast<std::size_t>(i)]; };
-    setTabChain({setteiText_, hscroll1_, check(SetteiCheck::Sound), check(SetteiCheck::TimeSignal),
-                 check(SetteiCheck::Chatter), hscroll2_, check(SetteiCheck::NormalTalk),
-                 check(SetteiCheck::FeedTalk), combo3_, combo1_, list1_, text1_, text2_,
-                 button(SetteiButton::Change), button(SetteiButton::Delete),
-                 button(SetteiButton::Add), text3_, button(SetteiButton::Cancel),
+    setTabChain({setteiText_,
+                 hscroll1_,
+                 check(SetteiCheck::Sound),
+                 check(SetteiCheck::TimeSignal),
+                 check(SetteiCheck::Chatter),
+                 hscroll2_,
+                 check(SetteiCheck::NormalTalk),
+                 check(SetteiCheck::FeedTalk),
+                 combo3_,
+                 ookisa_,
+                 combo1_,
+                 list1_,
+                 text1_,
+                 text2_,
+                 button(SetteiButton::Change),
+                 button(SetteiButton::Delete),
+                 button(SetteiButton::Add),
+                 text3_,
+                 button(SetteiButton::Cancel),
                  button(SetteiButton::Ok)});
 }
 
@@ -364,6 +379,8 @@ void SetteiWindow::applyChoices(const SetteiModel& s, const SetteiModel* before)
                before ? &before->Combo1Box : nullptr);
     applyCombo(combo3_, s.Combo3, s.Combo3Box, before ? &before->Combo3 : nullptr,
                before ? &before->Combo3Box : nullptr);
+    applyCombo(ookisa_, s.Ookisa, s.OokisaBox, before ? &before->Ookisa : nullptr,
+               before ? &before->OokisaBox : nullptr);
     applyList(list1_, s.List1, before ? &before->List1 : nullptr);
 }
 

@@ -54,6 +54,7 @@ private:
     QScrollBar* hscroll2_ = nullptr;
     std::array<QCheckBox*, SetteiCheck::Count> checks_{}; // no box 3
     QComboBox* combo1_ = nullptr;
+    QComboBox* ookisa_ = nullptr; // the character's size
     QComboBox* combo3_ = nullptr;
     QListWidget* list1_ = nullptr;
     std::array<LabelButton*, SetteiButton::Count> buttons_{};
