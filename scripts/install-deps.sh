@@ -41,7 +41,10 @@ packages=(
   dpkg-dev lintian appstream
   # Wayland compositors the mascot is tried on (sway headless, kwin and mutter
   # nested in Xvfb), their XWayland, screenshots, and clients to look with
-  sway grim kwin-wayland mutter xwayland foot wev waybar
+  sway grim kwin-wayland mutter xwayland foot wev
+  # a panel with a tray that Qt reaches over the desktop bus, on a bus of the
+  # test's own
+  waybar dbus-daemon dbus-bin
 )
 
 missing=()

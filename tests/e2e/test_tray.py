@@ -1,7 +1,10 @@
 """The tray icon under a real XEmbed tray (tint2) with a window manager: a
 left click hides and shows the mascot, a fullscreen window puts it away
 until it leaves fullscreen, the menu writes and removes the start at login
-as the file says, Esc closes the menu alone, and its quit saves like Esc."""
+as the file says, sets the character's size at once, Esc closes the menu
+alone, and its quit saves like Esc, the size too. Started again with no
+tray, the mascot comes back at that size and its icon appears when tint2
+starts after it."""
 
 import os
 import shutil
@@ -11,7 +14,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from sanpo_e2e import DATA_FILE, PrivateDisplay, Sanpo, fail, wait_for, xdotool  # noqa: E402
+from sanpo_e2e import (DATA_FILE, PrivateDisplay, Sanpo, fail, wait_for,  # noqa: E402
+                       window_geometry, xdotool)
 
 TINT2RC = """panel_items = S
 panel_size = 100% 30
@@ -85,6 +89,23 @@ def menu_entry(app, icon, tray, ups):
         xdotool("key", "Up")
     xdotool("key", "Return")
     time.sleep(0.5)
+
+
+def choose_size(app, icon, tray, downs):
+    """Takes the entry `downs` below the first of the menu's 大きさ."""
+    before = program_windows(app, True)
+    click(icon, "3")
+    wait_for(lambda: any(not inside(w, tray) and w not in before
+                         for w in program_windows(app, True)), 10, "the menu")
+    time.sleep(0.3)
+    for key in ["Up"] * 3 + ["Right"] + ["Down"] * downs + ["Return"]:
+        xdotool("key", key)
+        time.sleep(0.15)
+    time.sleep(0.5)
+
+
+def size_of(window):
+    return tuple(window_geometry(window)[2:])
 
 
 def validate(entry):
@@ -161,12 +182,40 @@ def main():
                 fail("Esc in the tray icon's menu ended the program")
             print("Esc in the menu: the menu closed, the mascot stayed")
 
+            choose_size(app, icon, tray, 5)  # ２００％
+            wait_for(lambda: size_of(character) == (160, 246), 10,
+                     "the character at 200 %% (%r)" % (size_of(character),))
+            print("size from the tray: 200 %, at once")
+
             menu_entry(app, icon, tray, 1)
             code = app.wait_exit()
             if code != 0 or not os.path.isfile(app.path(DATA_FILE)):
                 fail("quit from the tray ended with %d, data file %s" %
                      (code, "saved" if os.path.isfile(app.path(DATA_FILE)) else "missing"))
+            if app.read_data_file().split(b"\r\n")[12] != b" 200 ":
+                fail("the size chosen in the tray was not saved")
             print("quit from the tray: saved and ended")
+
+            # No tray now; one that starts later still gets the icon.
+            tint2.terminate()
+            tint2.wait()
+            again = Sanpo(binary, workdir=app.workdir,
+                          env={"HOME": top, "XDG_CONFIG_HOME": config}).start()
+            try:
+                character = again.window()
+                wait_for(lambda: size_of(character) == (160, 246), 10,
+                         "the character at its saved size (%r)" % (size_of(character),))
+                time.sleep(1)
+                tint2 = subprocess.Popen(["tint2", "-c", rc], stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+                tray = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^tint2$",
+                                                check=False).split(), 20, "tint2's panel")[0]
+                icon, _ = icon_and_character(again, tray)
+                click(icon, "1")
+                wait_shown(character, False, "a left click on the late icon to hide it")
+            finally:
+                again.cleanup(keep=False)
+            print("again: at the size saved, and the icon in a tray started after it")
     finally:
         for proc in (xterm, tint2):
             if proc and proc.poll() is None:

@@ -36,6 +36,14 @@ public:
     [[nodiscard]] virtual std::unique_ptr<QObject>
     watchFullscreen(DesktopWindow& character, std::function<void(bool)> changed) = 0;
 
+    // Calls `appeared` once a tray of the window system's own is there (on
+    // X11 the XEmbed tray; the desktop bus's tray is watched apart): at once
+    // when one already is. Returns null where the window system has none.
+    [[nodiscard]] virtual std::unique_ptr<QObject> watchOwnTray(std::function<void()> appeared) {
+        (void)appeared;
+        return nullptr;
+    }
+
     // "x11" or "wayland", for messages.
     [[nodiscard]] virtual const char* name() const = 0;
 };

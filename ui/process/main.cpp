@@ -205,7 +205,7 @@ int main(int argc, char* argv[]) {
     hider.add(&rssBox, [&mascot] { return mascot.RssBox.visible; });
     hider.add(&settei, [&mascot] { return mascot.Settei.visible; });
     QObject::connect(&form, &Form1::hiddenChanged, &form, [&hider](bool h) { hider.apply(h); });
-    TrayIcon tray(mascot, form, Autostart::forThisProgram());
+    TrayIcon tray(mascot, form, Autostart::forThisProgram(), desktop.get());
     const std::unique_ptr<QObject> fullscreen =
         desktop ? desktop->watchFullscreen(form.desktopWindow(),
                                            [&mascot, &form](bool here) {

@@ -102,6 +102,9 @@ void Form1::sync() {
         emit hiddenChanged(hidden_);
     }
     if (hidden_) {
+        // What put them away goes out now: nothing else is sent while they
+        // stay away.
+        window_->flush();
         return; // the windows that follow stay as they were put away
     }
     const Sprite& sprite = m_.sprite;

@@ -4,6 +4,7 @@
 #include "ui/x11/fullscreen_watch.h"
 #include "ui/x11/window_mover.h"
 #include "ui/x11/x11_window.h"
+#include "ui/x11/xembed_tray_watch.h"
 
 #include <QGuiApplication>
 
@@ -28,6 +29,10 @@ public:
                              std::move(changed));
         }
         return watch;
+    }
+
+    std::unique_ptr<QObject> watchOwnTray(std::function<void()> appeared) override {
+        return XEmbedTrayWatch::create(std::move(appeared));
     }
 
     const char* name() const override { return "x11"; }
