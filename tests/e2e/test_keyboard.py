@@ -72,7 +72,7 @@ def settings_by_keyboard(app):
         fail("Esc in the open character list ended the program")
     find_window(app, "設定")
     print("settings: Esc closed the open list and left the panel open")
-    # Combo1, the size list, List1, Text1, Text2, 変更, 削除, 追加, Text3, CANCEL, OK
+    # the size list, Combo1, List1, Text1, Text2, 変更, 削除, 追加, Text3, CANCEL, OK
     keys(*["Tab"] * 11)
     keys("Return")
     wait_closed(app, "設定")
