@@ -28,22 +28,26 @@ qint64 usedBytes(const QDir& dir) {
     return used;
 }
 
-// A name of 1,000,000 letters and three titles of 1,000,000 characters.
+// A file edited by hand (the program writes no such texts): a name of
+// 1,000,000 letters and three titles of 1,000,000 characters.
 void BM_LoadAbsurdTexts(benchmark::State& state) {
     QTemporaryDir dir;
     FakePlatform platform;
     Mascot m(platform, QDir(dir.path()));
     setStoredDefaults(m.st, platform.screen);
-    m.st.masterName = QString(1'000'000, u'a');
-    for (int i = 1; i <= 3; ++i) {
-        m.st.articleTitle[i] = QString(1'000'000, u'記');
+    QList<QByteArray> lines = encodeDataFile(m.st).split('\n');
+    constexpr int kNameLine = 1;
+    constexpr int kFirstTitleLine = 38; // four lines to an article
+    lines[kNameLine] = QByteArray(1'000'000, 'a') + '\r';
+    for (int i = 0; i < 3; ++i) {
+        lines[kFirstTitleLine + 4 * i] = QByteArray(1'000'000, 'x').replace("x", "\x8b\x4c") + '\r';
     }
     QFile file(dir.filePath(kDataFileName));
     if (!file.open(QIODevice::WriteOnly)) {
         state.SkipWithError("cannot write the data file");
         return;
     }
-    file.write(encodeDataFile(m.st));
+    file.write(lines.join('\n'));
     file.close();
     for (auto _ : state) {
         JouhouYomikomi(m);
