@@ -112,7 +112,9 @@ def main():
         lines[3] = lines[4] = b" 0 "  # no time signal, no talk: nothing else opens a balloon
         lines[9] = b" 1 "  # pinned, saved far down right on a larger screen
         lines[10], lines[11] = b" 1900 ", b" 1100 "
-        lines[13] = b" 1 "  # a step every tick, so it crosses a monitor in seconds
+        # A step every third tick: it crosses a monitor in seconds, slowly enough
+        # that the looks at it, sparse on a busy machine, see where it turned.
+        lines[13] = b" 3 "
         with open(app.path("jouhou.mrdt"), "wb") as f:
             f.write(b"\r\n".join(lines))
         app.start()
