@@ -1,5 +1,7 @@
 #include "ui/x11/desktop_guest.h"
 
+#include "ui/x11/xcb_connection.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,11 +21,6 @@
 #include <vector>
 
 namespace {
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Sets the input field of WM_HINTS, keeping what Qt wrote in the others.
 void setInputHint(xcb_connection_t* c, xcb_window_t id, bool input) {
@@ -96,7 +93,7 @@ public:
         auto& window = static_cast<QWidget&>(*parent());
         if (press && window.testAttribute(Qt::WA_WState_Created) &&
             press->window == static_cast<xcb_window_t>(window.winId())) {
-            if (xcb_connection_t* c = x11Connection()) {
+            if (xcb_connection_t* c = qtXcbConnection()) {
                 setInputHint(c, press->window, true);
                 xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, press->window, press->time);
                 xcb_flush(c);
@@ -115,7 +112,7 @@ public:
             QMetaObject::invokeMethod(
                 this, [this, &window, at] { settle(window, at); }, Qt::QueuedConnection);
         } else if (event->type() == QEvent::WindowDeactivate && takesKeyboardWhenClicked()) {
-            if (xcb_connection_t* c = x11Connection()) {
+            if (xcb_connection_t* c = qtXcbConnection()) {
                 setInputHint(c, static_cast<xcb_window_t>(window.winId()), false);
             }
         }
@@ -159,7 +156,7 @@ private:
     uint8_t inputOpcode() {
         if (!inputOpcode_) {
             inputOpcode_ = 0;
-            if (xcb_connection_t* c = x11Connection()) {
+            if (xcb_connection_t* c = qtXcbConnection()) {
                 static constexpr char kName[] = "XInputExtension";
                 xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
                     c, xcb_query_extension(c, sizeof kName - 1, kName), nullptr);
@@ -190,7 +187,7 @@ private:
 
     // Runs after the window's map request went out.
     void settle(QWidget& window, QPoint at) {
-        xcb_connection_t* c = x11Connection();
+        xcb_connection_t* c = qtXcbConnection();
         if (!c || !interned_ || !window.isVisible()) {
             return;
         }
@@ -233,7 +230,7 @@ private:
     }
 
     void write(QWidget& window) {
-        xcb_connection_t* c = x11Connection();
+        xcb_connection_t* c = qtXcbConnection();
         if (!c || !window.isWindow()) {
             return;
         }

@@ -1,5 +1,7 @@
 #include "ui/x11/fullscreen_watch.h"
 
+#include "ui/x11/xcb_connection.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -12,11 +14,6 @@
 
 namespace {
 constexpr int kFirstLookMs = 2000;
-
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using Freed = std::unique_ptr<T, FreeReply>;
 
 // Is `w` one of this program's own windows? Those are never fullscreen, and
 // their event masks are Qt's business.
@@ -38,8 +35,7 @@ QRect nativeRect(const QScreen* s) {
 } // namespace
 
 std::unique_ptr<FullscreenWatch> FullscreenWatch::create(QWidget& character) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = qtXcbConnection();
     if (c == nullptr) {
         return nullptr;
     }
@@ -57,18 +53,10 @@ std::unique_ptr<FullscreenWatch> FullscreenWatch::create(QWidget& character) {
 
 FullscreenWatch::FullscreenWatch(QWidget& character, xcb_connection_t* c, xcb_window_t root)
     : character_(character), c_(c), root_(root) {
-    activeAtom_ = atom("_NET_ACTIVE_WINDOW");
-    stateAtom_ = atom("_NET_WM_STATE");
-    fullscreenAtom_ = atom("_NET_WM_STATE_FULLSCREEN");
-    // Add property changes to what this connection hears from the root,
-    // keeping what Qt listens to there.
-    const auto cookie = xcb_get_window_attributes(c_, root_);
-    const Freed<xcb_get_window_attributes_reply_t> attrs{
-        xcb_get_window_attributes_reply(c_, cookie, nullptr)};
-    const uint32_t mask =
-        (attrs ? attrs->your_event_mask : 0U) | uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
-    xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c_);
+    activeAtom_ = internAtom(c_, "_NET_ACTIVE_WINDOW");
+    stateAtom_ = internAtom(c_, "_NET_WM_STATE");
+    fullscreenAtom_ = internAtom(c_, "_NET_WM_STATE_FULLSCREEN");
+    listenAlso(c_, root_, XCB_EVENT_MASK_PROPERTY_CHANGE);
     if (QWindow* w = character_.windowHandle()) {
         connect(w, &QWindow::screenChanged, this, &FullscreenWatch::checkSoon);
     }
@@ -77,12 +65,6 @@ FullscreenWatch::FullscreenWatch(QWidget& character, xcb_connection_t* c, xcb_wi
 FullscreenWatch::~FullscreenWatch() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
     follow(0);
-}
-
-xcb_atom_t FullscreenWatch::atom(const char* name) const {
-    const auto cookie = xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    const Freed<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(c_, cookie, nullptr)};
-    return reply ? reply->atom : 0;
 }
 
 bool FullscreenWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

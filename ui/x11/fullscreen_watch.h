@@ -35,7 +35,6 @@ private:
     [[nodiscard]] bool isFullscreen(xcb_window_t w) const;
     [[nodiscard]] bool onCharactersScreen(xcb_window_t w) const;
     void follow(xcb_window_t w);
-    [[nodiscard]] xcb_atom_t atom(const char* name) const;
 
     QWidget& character_;
     xcb_connection_t* c_;

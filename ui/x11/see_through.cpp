@@ -1,5 +1,7 @@
 #include "ui/x11/see_through.h"
 
+#include "ui/x11/xcb_connection.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -8,17 +10,8 @@
 
 #include <cstdlib>
 
-namespace {
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
-
 bool serverIsXWayland() {
-    xcb_connection_t* c = x11Connection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!c) {
         return false;
     }
@@ -38,7 +31,7 @@ bool serverIsXWayland() {
 }
 
 bool desktopComposites() {
-    xcb_connection_t* c = x11Connection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!c) {
         return false;
     }
@@ -59,7 +52,7 @@ bool desktopComposites() {
 }
 
 void shapeInputToBounding(QWidget& window) {
-    xcb_connection_t* c = x11Connection();
+    xcb_connection_t* c = qtXcbConnection();
     if (!c || !window.testAttribute(Qt::WA_WState_Created)) {
         return;
     }

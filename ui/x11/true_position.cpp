@@ -1,5 +1,7 @@
 #include "ui/x11/true_position.h"
 
+#include "ui/x11/xcb_connection.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -8,8 +10,7 @@
 #include <cstdlib>
 
 std::optional<QPoint> truePosition(QWidget& window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = qtXcbConnection();
     if (!c || !window.testAttribute(Qt::WA_WState_Created) || window.devicePixelRatioF() != 1.0) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "ui/x11/window_mover.h"
 
+#include "ui/x11/xcb_connection.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,8 +12,7 @@
 #include <cstdlib>
 
 WindowMover::WindowMover() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    c_ = x11 ? x11->connection() : nullptr;
+    c_ = qtXcbConnection();
     if (c_) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }

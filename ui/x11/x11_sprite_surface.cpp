@@ -1,6 +1,7 @@
 #include "ui/x11/x11_sprite_surface.h"
 
 #include "core/pictures/opaque_mask.h"
+#include "ui/x11/xcb_connection.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -37,8 +38,7 @@ bool layoutServed(const xcb_setup_t* setup, quint8 depth) {
 } // namespace
 
 std::unique_ptr<X11SpriteSurface> X11SpriteSurface::create(QWidget& window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = qtXcbConnection();
     // The frames are in the desktop's own pixels; a scaled desktop is left
     // to Qt, which scales them.
     if (!c || window.devicePixelRatioF() != 1.0) {

@@ -1,23 +1,12 @@
 #include "ui/x11/xembed_tray_watch.h"
 
+#include "ui/x11/xcb_connection.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using Freed = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name) {
-    const Freed<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr)};
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // The screen Qt opened, as DISPLAY names it (":1.0" is screen 0).
 int screenNumber() {
@@ -32,8 +21,7 @@ int screenNumber() {
 } // namespace
 
 std::unique_ptr<XEmbedTrayWatch> XEmbedTrayWatch::create(std::function<void()> appeared) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = qtXcbConnection();
     if (c == nullptr) {
         return nullptr;
     }
@@ -45,7 +33,7 @@ std::unique_ptr<XEmbedTrayWatch> XEmbedTrayWatch::create(std::function<void()> a
     if (it.rem == 0) {
         return nullptr;
     }
-    const xcb_atom_t selection = atom(c, "_NET_SYSTEM_TRAY_S" + QByteArray::number(number));
+    const xcb_atom_t selection = internAtom(c, "_NET_SYSTEM_TRAY_S" + QByteArray::number(number));
     std::unique_ptr<XEmbedTrayWatch> watch(
         new XEmbedTrayWatch(c, it.data->root, selection, std::move(appeared)));
     const Freed<xcb_get_selection_owner_reply_t> owner{
@@ -57,18 +45,13 @@ std::unique_ptr<XEmbedTrayWatch> XEmbedTrayWatch::create(std::function<void()> a
     // A tray that takes the selection says so to every client listening on
     // the root window.
     QCoreApplication::instance()->installNativeEventFilter(watch.get());
-    const Freed<xcb_get_window_attributes_reply_t> attrs{
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, watch->root_), nullptr)};
-    const uint32_t mask =
-        (attrs ? attrs->your_event_mask : 0U) | uint32_t(XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    xcb_change_window_attributes(c, watch->root_, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    listenAlso(c, watch->root_, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     return watch;
 }
 
 XEmbedTrayWatch::XEmbedTrayWatch(xcb_connection_t* c, xcb_window_t root, xcb_atom_t selection,
                                  std::function<void()> appeared)
-    : c_(c), root_(root), selection_(selection), manager_(atom(c, "MANAGER")),
+    : c_(c), root_(root), selection_(selection), manager_(internAtom(c, "MANAGER")),
       appeared_(std::move(appeared)) {}
 
 XEmbedTrayWatch::~XEmbedTrayWatch() {
